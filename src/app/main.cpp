@@ -1,0 +1,16 @@
+#include "app/register_forms.h"
+#include "store/forms.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorvane"));
+    // Windows are hidden rather than closed; the program ends through
+    // "&Quitter" only.
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterAllForms();
+    Forms::Show(Forms::Touch(QStringLiteral("code")));
+    return app.exec();
+}

@@ -1,0 +1,172 @@
+#include "setup/feuille1.h"
+
+#include "setup/folderbrowser.h"
+#include "store/formkit.h"
+#include "store/global.h"
+#include "store/pictures.h"
+#include "store/services.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+Feuille1::Feuille1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("feuille1"));
+    setWindowTitle(QStringLiteral("Saisie du championnat"));
+    MakeToolWindow(this);
+    SetFormSizeTwips(this, 6000, 5400);
+
+    // The league files live in the program's folder.
+    QDir::setCurrent(Services::Get().ProgramFolder());
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Championnats existants"), this);
+    frame1->setObjectName(QStringLiteral("frame1"));
+    frame1->setGeometry(8, 6, 230, height() - 14);
+
+    dir1_ = new FolderList(frame1);
+    dir1_->setObjectName(QStringLiteral("Dir1"));
+    dir1_->setGeometry(8, 20, 214, 120);
+
+    file1_ = new FileList(QStringLiteral("*.zrv"), frame1);
+    file1_->setObjectName(QStringLiteral("File1"));
+    file1_->setGeometry(8, 146, 214, 120);
+
+    drive1_ = new DriveList(frame1);
+    drive1_->setObjectName(QStringLiteral("Drive1"));
+    drive1_->setGeometry(8, 272, 214, 24);
+
+    auto* nouveau = new QPushButton(QStringLiteral("&Nouveau"), this);
+    nouveau->setObjectName(QStringLiteral("boutonNouveau"));
+    nouveau->setToolTip(QStringLiteral("Pour écrire le nom d'un nouveau championnat"));
+    nouveau->setGeometry(260, 30, 120, 34);
+    nouveau->setAutoDefault(false);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setPixmap(PitchPicture(120, 80));
+    picture->setGeometry(260, 100, 120, 80);
+
+    auto* frame2 = new QGroupBox(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(252, 214, 136, 60);
+
+    suite_ = new QPushButton(QStringLiteral("&Suite"), this);
+    suite_->setObjectName(QStringLiteral("boutonAprès1"));
+    suite_->setGeometry(260, 226, 120, 38);
+    suite_->setDefault(true);
+
+    // Below the bottom edge: the record of the chosen file, never seen.
+    nomfichier_ = new QLabel(this);
+    nomfichier_->setObjectName(QStringLiteral("nomfichier"));
+    nomfichier_->setGeometry(8, height() + 20, 200, 16);
+
+    connect(drive1_, &DriveList::DriveChanged, this, [this](const QString& root) {
+        dir1_->SetPath(root); // an unreadable drive leaves the folder as it was
+    });
+    connect(dir1_, &FolderList::PathChanged, this, [this](const QString& path) {
+        file1_->SetPath(path);
+    });
+    connect(file1_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { OnFileClicked(item->text()); });
+    connect(file1_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { OnFileDoubleClicked(item->text()); });
+    connect(nouveau, &QPushButton::clicked, this, &Feuille1::OnNouveau);
+    connect(suite_, &QPushButton::clicked, this, &Feuille1::OnSuite);
+
+    const QString folder = QDir::currentPath();
+    drive1_->SelectDriveOf(folder);
+    dir1_->SetPath(folder);
+    file1_->SetPath(dir1_->Path());
+
+    CentreForm(this);
+}
+
+void Feuille1::RefreshFiles()
+{
+    file1_->SetPath(dir1_->Path());
+}
+
+void Feuille1::reject()
+{
+    suite_->click();
+}
+
+void Feuille1::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+void Feuille1::ClearDiaryMatch()
+{
+    if (auto* matche = Forms::Get<DiaryMatchPort>(QStringLiteral("matche")))
+        matche->ClearFields();
+}
+
+void Feuille1::OnFileClicked(const QString& fileName)
+{
+    ClearDiaryMatch();
+    // The league's three files are opened side by side where the user found
+    // the league file: its folder becomes the current one.
+    QDir::setCurrent(file1_->Path());
+    League().LeagueFileName = fileName;
+    nomfichier_->setText(fileName);
+    if (auto* teamList = Forms::Get<TeamListPort>(QStringLiteral("feuille2")))
+        teamList->SetShortName(fileName.left(fileName.size() - 4));
+}
+
+void Feuille1::OnFileDoubleClicked(const QString& fileName)
+{
+    OnFileClicked(fileName);
+    if (nomfichier_->text().isEmpty()) {
+        Services::Get().Message(QStringLiteral("Aucun championnat n'a été sélectionné ! "),
+                                QStringLiteral(" Attention !"));
+        return;
+    }
+    OpenLeague();
+}
+
+void Feuille1::OnSuite()
+{
+    ClearDiaryMatch();
+    if (nomfichier_->text().isEmpty()) {
+        Services::Get().Message(QStringLiteral("Aucun championnat n'a été sélectionné ! "),
+                                QStringLiteral(" Attention !"));
+        return;
+    }
+    OpenLeague();
+}
+
+void Feuille1::OnNouveau()
+{
+    if (auto* nouveau = Forms::Touch(QStringLiteral("nouveauChamp"))) {
+        if (auto* dialog = qobject_cast<QDialog*>(nouveau))
+            dialog->exec();
+    }
+}
+
+void Feuille1::OpenLeague()
+{
+    LeagueState& s = League();
+    // A file that is not a league (empty, damaged, something else) would open
+    // a sheet without rows or overrun the 18 slots: refuse it, touching nothing.
+    if (!IsValidLeague(PeekLeague(s.LeagueFileName))) {
+        Services::Get().Message(
+            QStringLiteral("Ce fichier n'est pas un championnat valide :\r\n") + s.LeagueFileName,
+            QStringLiteral("Attention !"));
+        return;
+    }
+    ReadLeague();
+    QStringList names;
+    for (int j = 1; j <= s.TeamCount; ++j)
+        names << s.TeamNames(j).toUpper();
+    auto* sheet = Forms::Get<SheetPort>(QStringLiteral("feuille3"));
+    if (!sheet)
+        return;
+    sheet->FillClubLists(names);
+    s.CurrentDay = 1;
+    Forms::Show(Forms::Loaded(QStringLiteral("feuille3")));
+    hide();
+}

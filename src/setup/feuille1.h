@@ -1,0 +1,43 @@
+#pragma once
+#include "store/forms.h"
+
+#include <QDialog>
+
+class DriveList;
+class FileList;
+class FolderList;
+class QLabel;
+class QPushButton;
+
+// The league selection: a folder browser listing the league files, "&Nouveau"
+// for a new league and "&Suite" to open the chosen one.
+class Feuille1 : public QDialog, public SelectionPort {
+    Q_OBJECT
+public:
+    explicit Feuille1(QWidget* parent = nullptr);
+
+    void RefreshFiles() override;
+
+    DriveList* Drive1() const { return drive1_; }
+    FolderList* Dir1() const { return dir1_; }
+    FileList* File1() const { return file1_; }
+
+protected:
+    // Escape presses "&Suite".
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnFileClicked(const QString& fileName);
+    void OnFileDoubleClicked(const QString& fileName);
+    void OnSuite();
+    void OnNouveau();
+    void ClearDiaryMatch();
+    void OpenLeague();
+
+    DriveList* drive1_;
+    FolderList* dir1_;
+    FileList* file1_;
+    QLabel* nomfichier_;
+    QPushButton* suite_;
+};

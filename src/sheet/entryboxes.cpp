@@ -1,0 +1,111 @@
+#include "sheet/entryboxes.h"
+
+#include "store/services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+bool ScoreFilter::Accepts(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('F') ||
+           c == QLatin1Char('f') || c == QLatin1Char('T') || c == QLatin1Char('t');
+}
+
+QString ScoreFilter::Filter(const QString& text)
+{
+    QString kept;
+    for (QChar c : text)
+        if (Accepts(c))
+            kept.append(c);
+    return kept;
+}
+
+QValidator::State ScoreFilter::validate(QString& input, int& pos) const
+{
+    // Blanks are let through: the program shows a blank score as two spaces
+    // and a one-digit score with its trailing space. Typed blanks never get
+    // this far (the key filter drops them); any other character is refused.
+    for (QChar c : input)
+        if (!Accepts(c) && c != QLatin1Char(' '))
+            return Invalid;
+    return Acceptable;
+}
+
+ScoreBox::ScoreBox(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(2);
+    setAlignment(Qt::AlignCenter);
+    setValidator(new ScoreFilter(this));
+}
+
+void ScoreBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        PasteFiltered();
+        return;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isPrint() && !ScoreFilter::Accepts(text.at(0))) {
+        event->accept(); // dropped before it reaches the box
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ScoreBox::focusInEvent(QFocusEvent* event)
+{
+    EmptyIfBlank();
+    QLineEdit::focusInEvent(event);
+}
+
+void ScoreBox::mousePressEvent(QMouseEvent* event)
+{
+    EmptyIfBlank();
+    QLineEdit::mousePressEvent(event);
+}
+
+void ScoreBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, &ScoreBox::PasteFiltered);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void ScoreBox::EmptyIfBlank()
+{
+    if (text().trimmed().isEmpty() && !text().isEmpty())
+        clear();
+}
+
+void ScoreBox::PasteFiltered()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    insert(ScoreFilter::Filter(QApplication::clipboard()->text()));
+}
+
+DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(10);
+    setAlignment(Qt::AlignCenter);
+}
+
+void DateBox::mousePressEvent(QMouseEvent* event)
+{
+    if (text().trimmed().isEmpty() && !text().isEmpty())
+        clear();
+    QLineEdit::mousePressEvent(event);
+}
+
+void DateBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    setText(Services::Get().Today().toString(QStringLiteral("dd/MM/yyyy")));
+    event->accept();
+}

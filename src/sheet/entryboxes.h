@@ -1,0 +1,43 @@
+#pragma once
+#include <QLineEdit>
+#include <QValidator>
+
+// What can be typed into a score: digits and the marks F, f, T, t. Typed keys
+// and pasted text both go through it; pasted text loses what it refuses.
+class ScoreFilter : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+    static bool Accepts(QChar c);
+    static QString Filter(const QString& text);
+};
+
+// A score box. A box holding only blanks is emptied when it gets the focus or
+// is clicked, so that a blank score read as two spaces takes two new digits.
+class ScoreBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ScoreBox(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void EmptyIfBlank();
+    void PasteFiltered();
+};
+
+// The date box: a click empties it when blank, a double click writes today's
+// date as dd/mm/yyyy.
+class DateBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,325 @@
+#include "sheet/feuille3.h"
+
+#include "sheet/entryboxes.h"
+#include "store/collation.h"
+#include "store/formkit.h"
+#include "store/global.h"
+#include "store/pictures.h"
+#include "store/recordfile.h"
+#include "store/services.h"
+#include "store/texts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+// Layout of the client area, in pixels.
+constexpr int kRowTop = 66;
+constexpr int kRowStep = 24; // 360 twips
+constexpr int kHomeClubX = 6;
+constexpr int kHomeScoreX = 150;
+constexpr int kMarkX = 184;
+constexpr int kAwayScoreX = 206;
+constexpr int kAwayClubX = 238;
+constexpr int kClubWidth = 140;
+constexpr int kScoreWidth = 28;
+constexpr int kBoxHeight = 21;
+
+QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int w)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, w, 16);
+    label->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    return label;
+}
+
+} // namespace
+
+Feuille3::Feuille3(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("feuille3"));
+    setWindowTitle(QStringLiteral("Journée de championnat"));
+    MakeToolWindow(this);
+    BuildControls();
+    BuildMenus();
+    SetFormSizeTwips(this, 6960, 4350);
+    CentreForm(this);
+
+    // Load: today's date until the first activation brings match day 1 up.
+    dateText_->setText(Services::Get().Today().toString(QStringLiteral("dd/MM/yyyy")));
+    LeagueState& s = League();
+    s.DayFileName = DayFileNameOf(s.LeagueFileName);
+    if (s.CurrentDay == 0) {
+        s.CurrentDay = 1;
+        journeeLabel_->setText(QStringLiteral("1"));
+    }
+}
+
+void Feuille3::BuildControls()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("sheetArea"));
+    setCentralWidget(central);
+    const QFont entryFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+
+    Caption(central, QStringLiteral("Date"), 6, 2, 90)->setAlignment(Qt::AlignCenter);
+    dateText_ = new DateBox(central);
+    dateText_->setObjectName(QStringLiteral("DateText"));
+    dateText_->setFont(UiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    dateText_->setToolTip(QStringLiteral("Double click pour écrire la date d'aujourd'hui."));
+    dateText_->setGeometry(6, 18, 96, 23);
+
+    Caption(central, QStringLiteral("Domicile"), kHomeClubX, 46, kClubWidth);
+    Caption(central, QStringLiteral("Score"), kHomeScoreX - 4, 46, 40);
+    Caption(central, QStringLiteral("Score"), kAwayScoreX - 4, 46, 40);
+    Caption(central, QStringLiteral("Extérieur"), kAwayClubX, 46, kClubWidth);
+
+    for (int k = 1; k <= 9; ++k) {
+        const int y = kRowTop + (k - 1) * kRowStep;
+        const int h = 2 * k - 1;
+        const int a = 2 * k;
+        for (int slot : {h, a}) {
+            auto* club = new QComboBox(central);
+            club->setObjectName(Indexed(QStringLiteral("club"), slot));
+            club->setFont(entryFont);
+            club->setGeometry(slot == h ? kHomeClubX : kAwayClubX, y, kClubWidth, kBoxHeight);
+            club_[slot - 1] = club;
+            auto* score = new ScoreBox(central);
+            score->setObjectName(Indexed(QStringLiteral("score"), slot));
+            score->setFont(entryFont);
+            SetBackColour(score, Qt::white);
+            score->setGeometry(slot == h ? kHomeScoreX : kAwayScoreX, y, kScoreWidth, kBoxHeight);
+            score_[slot - 1] = score;
+        }
+        auto* mark = new QFrame(central);
+        mark->setObjectName(Indexed(QStringLiteral("Line6"), k - 1));
+        mark->setFrameShape(QFrame::NoFrame);
+        mark->setAutoFillBackground(true);
+        SetBackColour(mark, QColor(255, 0, 0));
+        mark->setGeometry(kMarkX, y + kBoxHeight / 2 - 1, 16, 3);
+        line6_[k - 1] = mark;
+    }
+
+    journeeLabel_ = new QLabel(QStringLiteral("1"), central);
+    journeeLabel_->setObjectName(QStringLiteral("journeelabel"));
+    journeeLabel_->setFont(UiFont(QStringLiteral("Arial"), 36, true));
+    journeeLabel_->setAlignment(Qt::AlignCenter);
+    SetTextColour(journeeLabel_, QColor(255, 0, 0));
+    journeeLabel_->setGeometry(384, 0, 78, 60);
+
+    const QColor buttonColour(192, 255, 255);
+    previousButton_ = new QPushButton(central);
+    previousButton_->setObjectName(Indexed(QStringLiteral("boutonavant"), 1));
+    previousButton_->setToolTip(QStringLiteral("Journée précédente"));
+    previousButton_->setGeometry(386, kRowTop, 36, 32);
+    SetBackColour(previousButton_, buttonColour);
+    nextButton_ = new QPushButton(central);
+    nextButton_->setObjectName(Indexed(QStringLiteral("Command1"), 0));
+    nextButton_->setToolTip(QStringLiteral("Journée suivante"));
+    nextButton_->setGeometry(424, kRowTop, 36, 32);
+    SetBackColour(nextButton_, buttonColour);
+
+    // The arrows are drawn over the buttons and let every click through.
+    for (int i = 0; i < 3; ++i) {
+        for (bool left : {true, false}) {
+            QPushButton* button = left ? previousButton_ : nextButton_;
+            auto* picture = new QLabel(button);
+            picture->setObjectName(Indexed(left ? QStringLiteral("Picture1") : QStringLiteral("Picture2"), i));
+            picture->setEnabled(false);
+            picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+            if (i == 0) {
+                picture->setPixmap(ArrowPicture(24, left));
+                picture->setGeometry(6, 4, 24, 24);
+            } else {
+                picture->setGeometry(0, 0, 0, 0);
+            }
+            if (i == 2)
+                picture->setToolTip(left ? QStringLiteral("Journée précédente")
+                                         : QStringLiteral("Journée suivante"));
+        }
+    }
+
+    // Bevel strokes beside the two buttons.
+    const QColor bevel[4] = {Qt::white, Qt::black, Qt::white, Qt::black};
+    const QRect bevelRect[4] = {QRect(384, kRowTop - 2, 78, 1), QRect(384, kRowTop + 34, 78, 1),
+                                QRect(384, kRowTop - 2, 1, 37), QRect(461, kRowTop - 2, 1, 37)};
+    for (int i = 0; i < 4; ++i) {
+        auto* line = new QFrame(central);
+        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        line->setGeometry(bevelRect[i]);
+        SetBackColour(line, bevel[i]);
+    }
+
+    // Typing order: the date, then slot by slot the team and its score, then
+    // the two day buttons.
+    QWidget* previous = dateText_;
+    for (int i = 0; i < 18; ++i) {
+        setTabOrder(previous, club_[i]);
+        setTabOrder(club_[i], score_[i]);
+        previous = score_[i];
+    }
+    setTabOrder(previous, nextButton_);
+    setTabOrder(nextButton_, previousButton_);
+}
+
+void Feuille3::BuildMenus()
+{
+    mnFichier_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    mnFichier_->setObjectName(QStringLiteral("mnFichier"));
+    mnequipe_ = mnFichier_->addAction(QStringLiteral("Détails du matche "));
+    mnequipe_->setObjectName(QStringLiteral("mnequipe"));
+    mnFichier_->addSeparator()->setObjectName(QStringLiteral("mnrien1"));
+    mnSuivante_ = mnFichier_->addAction(QStringLiteral("Journée &Suivante"));
+    mnSuivante_->setObjectName(QStringLiteral("mnSuivante"));
+    mnSuivante_->setShortcut(Qt::Key_F12);
+    mnPrecedent_ = mnFichier_->addAction(QStringLiteral("Journée &Précédente"));
+    mnPrecedent_->setObjectName(QStringLiteral("mnPrecedent"));
+    mnPrecedent_->setShortcut(Qt::Key_F11);
+    mnPrecedent_->setEnabled(false);
+    mnFichier_->addSeparator()->setObjectName(QStringLiteral("mnRien"));
+
+    mnEdition_ = menuBar()->addMenu(QStringLiteral("Edition"));
+    mnEdition_->setObjectName(QStringLiteral("mnedition"));
+    mnAide_ = menuBar()->addMenu(QStringLiteral("&?"));
+    mnAide_->setObjectName(QStringLiteral("mnAide"));
+}
+
+int Feuille3::TeamCount() const
+{
+    return qBound(0, int(League().TeamCount), 18);
+}
+
+void Feuille3::FillClubLists(const QStringList& names)
+{
+    ClearClubLists();
+    const QStringList sorted = SortedClubList(names);
+    for (qsizetype i = 0; i < names.size() && i < 18; ++i) {
+        club_[i]->addItems(sorted);
+        club_[i]->setCurrentIndex(-1);
+    }
+}
+
+void Feuille3::ClearClubLists()
+{
+    for (QComboBox* club : club_)
+        club->clear();
+}
+
+void Feuille3::closeEvent(QCloseEvent* event)
+{
+    event->ignore(); // left only through "&Quitter"
+}
+
+void Feuille3::OnActivated()
+{
+    LeagueState& s = League();
+    const int n = TeamCount();
+    mnequipe_->setText(QStringLiteral("Détails du matche de ") + s.TeamNames(1).toUpper());
+    SetRowsBlack();
+    for (int i = n + 1; i <= 18; ++i) {
+        club_[i - 1]->hide();
+        score_[i - 1]->hide();
+    }
+    if (n < 18 && n % 2 == 0)
+        line6_[n / 2]->hide();
+    SetFormHeightTwips(this, (n - 10) / 2 * 358 + 3595);
+    journeeLabel_->setText(QStringLiteral("1"));
+    s.CurrentDay = 1;
+    ReadDay(s.CurrentDay);
+    ColourRows(Colouring::Activation);
+    previousButton_->setEnabled(false);
+    mnPrecedent_->setEnabled(false);
+    nextButton_->setEnabled(true);
+    mnSuivante_->setEnabled(true);
+}
+
+void Feuille3::SetRowsBlack()
+{
+    for (int i = 0; i < TeamCount(); ++i) {
+        SetTextColour(club_[i], PaletteColour(kBlack));
+        SetTextColour(score_[i], PaletteColour(kBlack));
+    }
+}
+
+void Feuille3::ColourRows(Colouring variant)
+{
+    QStringList scores;
+    for (int i = 0; i < TeamCount(); ++i)
+        scores << score_[i]->text();
+    const std::vector<SlotLook> looks = ColourDay(variant, scores);
+    for (size_t i = 0; i < looks.size(); ++i) {
+        SetTextColour(club_[i], PaletteColour(looks[i].club));
+        SetTextColour(score_[i], PaletteColour(looks[i].score));
+        if (score_[i]->text() != looks[i].scoreText)
+            score_[i]->setText(looks[i].scoreText);
+    }
+}
+
+void Feuille3::SetDayCommandStates()
+{
+    const int day = League().CurrentDay;
+    const bool canGoBack = day > 1;
+    const bool canGoOn = day < LastDay(TeamCount());
+    previousButton_->setEnabled(canGoBack);
+    mnPrecedent_->setEnabled(canGoBack);
+    nextButton_->setEnabled(canGoOn);
+    mnSuivante_->setEnabled(canGoOn);
+}
+
+void Feuille3::ReadDay(int day)
+{
+    LeagueState& s = League();
+    if (day == 0) {
+        s.DayFileName = DayFileNameOf(s.LeagueFileName);
+        ReadDayRecord(0);
+        return;
+    }
+    DayRecord record = ReadDayRecord(day);
+    dateText_->setText(ControlText(record.Date));
+    s.DayDate = dateText_->text();
+    s.KeptReserved = record.Reserved;
+    const int n = TeamCount();
+    ClearNeverWrittenSlots(record, n);
+    for (int k = 1; k <= n; ++k) {
+        QComboBox* club = club_[k - 1];
+        const int index = record.Teams(k);
+        // An index that names no team of this league (a file left by another
+        // league of the same name) shows as no team.
+        club->setCurrentIndex(index >= 0 && index < club->count() ? index : -1);
+        score_[k - 1]->setText(ControlText(record.Scores(k)));
+        s.DayTeamNames(k) = club->currentIndex() >= 0 ? club->currentText() : QString();
+        s.DayScores(k) = score_[k - 1]->text();
+    }
+    s.DayBuffer = record;
+}
+
+bool Feuille3::WriteDay(int day)
+{
+    LeagueState& s = League();
+    if (day == 0) {
+        s.DayFileName = DayFileNameOf(s.LeagueFileName);
+        if (RecordFile::Prepare(s.DayFileName))
+            return true;
+        ReportWriteFailure(s.DayFileName);
+        return false;
+    }
+    DayRecord record = s.DayBuffer;
+    record.Date = FitText(dateText_->text(), 10);
+    record.Reserved = s.KeptReserved;
+    for (int k = 1; k <= TeamCount(); ++k) {
+        record.Teams(k) = qint16(club_[k - 1]->currentIndex());
+        record.Scores(k) = FitText(score_[k - 1]->text(), 2);
+    }
+    if (!WriteDayRecord(day, record)) {
+        ReportWriteFailure(s.DayFileName);
+        return false;
+    }
+    return true;
+}

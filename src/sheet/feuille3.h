@@ -1,0 +1,65 @@
+#pragma once
+#include "sheet/colouring.h"
+#include "store/forms.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class DateBox;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class ScoreBox;
+
+// The match-day sheet: one match day of the open league, its date, its number
+// and up to nine pairings. The hub of the program.
+class Feuille3 : public QMainWindow, public SheetPort, public Activatable {
+    Q_OBJECT
+public:
+    explicit Feuille3(QWidget* parent = nullptr);
+
+    void FillClubLists(const QStringList& names) override;
+    void ClearClubLists() override;
+
+    // Reads match day `day` from the match-day file and shows it. A read of
+    // day 0 only makes sure the file exists.
+    void ReadDay(int day);
+    // Saves the displayed day as record `day`. On failure the user is told
+    // and false is returned.
+    bool WriteDay(int day);
+
+    // Colours the displayed rows; every row is black beforehand.
+    void ColourRows(Colouring variant);
+    // The previous- and next-day commands enabled as the day shown allows.
+    void SetDayCommandStates();
+
+    void OnActivated() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void SetRowsBlack();
+    int TeamCount() const;
+
+    std::array<QComboBox*, 18> club_{};
+    std::array<ScoreBox*, 18> score_{};
+    std::array<QFrame*, 9> line6_{};
+    DateBox* dateText_ = nullptr;
+    QLabel* journeeLabel_ = nullptr;
+    QPushButton* previousButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+
+    QMenu* mnFichier_ = nullptr;
+    QMenu* mnEdition_ = nullptr;
+    QMenu* mnAide_ = nullptr;
+    QAction* mnequipe_ = nullptr;
+    QAction* mnSuivante_ = nullptr;
+    QAction* mnPrecedent_ = nullptr;
+};

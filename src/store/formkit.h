@@ -1,0 +1,51 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// Window sizes and positions are reckoned in twips (1/1440 inch); the screen
+// has 15 twips to the pixel.
+constexpr int kTwipsPerPixel = 15;
+inline int Px(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+// Height in twips of the frame above a window's client area (its title bar);
+// a window's twips height counts it, as its width counts nothing but the
+// client area.
+constexpr int kCaptionTwips = 390;
+
+// Sets a window's outer size in twips and keeps it fixed. The values set are
+// kept as the properties "twipsWidth" and "twipsHeight".
+void SetFormSizeTwips(QWidget* form, int widthTwips, int heightTwips);
+void SetFormHeightTwips(QWidget* form, int heightTwips);
+void SetFormWidthTwips(QWidget* form, int widthTwips);
+int FormHeightTwips(const QWidget* form);
+int FormWidthTwips(const QWidget* form);
+
+// A fixed-size tool window without minimise, maximise or close box, not shown
+// in the task bar.
+void MakeToolWindow(QWidget* form);
+
+// Places a window in the middle of the screen.
+void CentreForm(QWidget* form);
+
+// The 16 colours of the standard palette, by number (0 black ... 15 white).
+QColor PaletteColour(int index);
+
+// A font of the classic Windows faces, mapped to the metric-compatible
+// Liberation faces ("MS Sans Serif" and "Arial" to Liberation Sans, "Times
+// New Roman" to Liberation Serif).
+QFont UiFont(const QString& family, double points, bool bold);
+
+// Text and background colour of a control.
+void SetTextColour(QWidget* control, const QColor& colour);
+void SetBackColour(QWidget* control, const QColor& colour);
+QColor TextColour(const QWidget* control);
+QColor BackColour(const QWidget* control);
+
+// Object name of the control `index` of a control array: "club(3)".
+QString Indexed(const QString& name, int index);

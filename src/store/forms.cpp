@@ -1,0 +1,98 @@
+#include "store/forms.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
+
+namespace {
+
+QHash<QString, Forms::Factory>& Factories()
+{
+    static QHash<QString, Forms::Factory> map;
+    return map;
+}
+
+QHash<QString, QPointer<QWidget>>& Instances()
+{
+    static QHash<QString, QPointer<QWidget>> map;
+    return map;
+}
+
+QPointer<QWidget> gActiveForm;
+
+// Watches the program's windows for Qt's activation changes.
+class ActivationWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ActivationChange) {
+            auto* form = static_cast<QWidget*>(watched);
+            if (form->isActiveWindow() && gActiveForm != form) {
+                gActiveForm = form;
+                if (auto* step = dynamic_cast<Activatable*>(form))
+                    step->OnActivated();
+            }
+        }
+        return false;
+    }
+};
+
+ActivationWatcher& Watcher()
+{
+    static ActivationWatcher watcher;
+    return watcher;
+}
+
+} // namespace
+
+void Forms::Register(const QString& name, Factory factory)
+{
+    Factories().insert(name, std::move(factory));
+}
+
+QWidget* Forms::Touch(const QString& name)
+{
+    if (QWidget* w = Loaded(name))
+        return w;
+    const auto f = Factories().constFind(name);
+    if (f == Factories().constEnd())
+        return nullptr;
+    QWidget* w = (*f)();
+    Instances().insert(name, w);
+    w->installEventFilter(&Watcher());
+    return w;
+}
+
+QWidget* Forms::Loaded(const QString& name)
+{
+    return Instances().value(name).data();
+}
+
+void Forms::Unload(const QString& name)
+{
+    if (QWidget* w = Instances().take(name).data()) {
+        if (gActiveForm == w)
+            gActiveForm = nullptr;
+        w->hide();
+        w->deleteLater();
+    }
+}
+
+void Forms::UnloadAll()
+{
+    const auto names = Instances().keys();
+    for (const QString& n : names) {
+        if (QWidget* w = Instances().take(n).data())
+            delete w;
+    }
+    gActiveForm = nullptr;
+}
+
+void Forms::Show(QWidget* form)
+{
+    if (!form)
+        return;
+    form->show();
+    form->raise();
+    form->activateWindow();
+}

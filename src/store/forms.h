@@ -1,0 +1,86 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+// The one place through which windows reach one another. A window is made
+// the first time it is touched (its load step runs in its constructor and it
+// stays hidden), then hidden and shown rather than destroyed. Windows talk
+// to each other through the small port interfaces below, so that no window
+// library needs another's headers.
+class Forms {
+public:
+    using Factory = std::function<QWidget*()>;
+
+    static void Register(const QString& name, Factory factory);
+    // The window, made on first touch; nullptr when no such window exists.
+    static QWidget* Touch(const QString& name);
+    // The window if it is loaded, without loading it.
+    static QWidget* Loaded(const QString& name);
+    // Discards a window; the next touch makes it afresh.
+    static void Unload(const QString& name);
+    // Discards every window (end of a test).
+    static void UnloadAll();
+
+    template <class Port>
+    static Port* Get(const QString& name)
+    {
+        return dynamic_cast<Port*>(Touch(name));
+    }
+    template <class Port>
+    static Port* GetLoaded(const QString& name)
+    {
+        return dynamic_cast<Port*>(Loaded(name));
+    }
+
+    // Shows a window and makes it the active one.
+    static void Show(QWidget* form);
+};
+
+// A window with an activation step. The step runs each time the program's
+// active window changes to it: when it is shown, and when the user comes back
+// to it from another of the program's windows. Getting the activation back
+// from a message box or from another program does not run it.
+class Activatable {
+public:
+    virtual ~Activatable() = default;
+    virtual void OnActivated() = 0;
+};
+
+// Ports: what one window offers to the others.
+
+// The league selection window.
+class SelectionPort {
+public:
+    virtual ~SelectionPort() = default;
+    // Lists the files of the folder browser's folder again.
+    virtual void RefreshFiles() = 0;
+};
+
+// The match-day sheet.
+class SheetPort {
+public:
+    virtual ~SheetPort() = default;
+    // Puts the upper-case team names into the club lists of slots
+    // 1..names.size(), each list sorting them; every list is emptied first.
+    virtual void FillClubLists(const QStringList& names) = 0;
+    // Empties the club lists of all 18 slots.
+    virtual void ClearClubLists() = 0;
+};
+
+// The diary's match window.
+class DiaryMatchPort {
+public:
+    virtual ~DiaryMatchPort() = default;
+    // Empties every field, so that nothing of another league stays on it.
+    virtual void ClearFields() = 0;
+};
+
+// The team list window.
+class TeamListPort {
+public:
+    virtual ~TeamListPort() = default;
+    virtual void SetShortName(const QString& shortName) = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include <QPixmap>
+
+// The program's own drawings, made in code.
+QPixmap BallPicture(int size);
+QPixmap PitchPicture(int width, int height);
+// A filled arrow pointing left (`left` true) or right.
+QPixmap ArrowPicture(int size, bool left);

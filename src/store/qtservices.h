@@ -1,0 +1,13 @@
+#pragma once
+#include "store/services.h"
+
+// The services on real Qt dialogs, the system clock and the default printer.
+class QtServices : public Services {
+public:
+    Answer Message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    QString Input(const QString& prompt, const QString& title) override;
+    QDate Today() override;
+    bool PrintImage(const QImage& image) override;
+    QString ProgramFolder() override;
+    void Quit() override;
+};

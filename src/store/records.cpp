@@ -1,0 +1,109 @@
+#include "store/records.h"
+
+#include "store/ansi.h"
+#include "store/texts.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr int kNameWidth = 20;
+constexpr int kTextWidth = 25;
+constexpr int kDateWidth = 10;
+constexpr int kScoreWidth = 2;
+
+void PutText(QByteArray& buf, int offset, int width, const QString& text)
+{
+    const QByteArray bytes = ToAnsi(FitText(text, width));
+    buf.replace(offset, width, bytes.left(width));
+}
+
+QString GetText(const QByteArray& buf, int offset, int width)
+{
+    return FromAnsi(buf.mid(offset, width));
+}
+
+void Put16(QByteArray& buf, int offset, qint16 value)
+{
+    qToLittleEndian<qint16>(value, buf.data() + offset);
+}
+
+qint16 Get16(const QByteArray& buf, int offset)
+{
+    return qFromLittleEndian<qint16>(buf.constData() + offset);
+}
+
+QByteArray Sized(const QByteArray& bytes, int size)
+{
+    QByteArray buf = bytes.left(size);
+    if (buf.size() < size)
+        buf.append(QByteArray(size - buf.size(), '\0'));
+    return buf;
+}
+
+} // namespace
+
+QByteArray EncodeLeague(const LeagueRecord& r)
+{
+    QByteArray buf(kLeagueRecordSize, '\0');
+    for (int k = 1; k <= kMaxTeams; ++k)
+        PutText(buf, kNameWidth * (k - 1), kNameWidth, r.Names(k));
+    Put16(buf, 360, r.WinPoints);
+    Put16(buf, 362, r.DrawPoints);
+    Put16(buf, 364, r.LossPoints);
+    PutText(buf, 366, kTextWidth, r.Title);
+    PutText(buf, 391, kTextWidth, r.Category);
+    PutText(buf, 416, kTextWidth, r.Division);
+    Put16(buf, 441, r.TeamCount);
+    Put16(buf, 443, r.RelegatedCount);
+    return buf;
+}
+
+LeagueRecord DecodeLeague(const QByteArray& bytes)
+{
+    const QByteArray buf = Sized(bytes, kLeagueRecordSize);
+    LeagueRecord r;
+    for (int k = 1; k <= kMaxTeams; ++k)
+        r.Names(k) = GetText(buf, kNameWidth * (k - 1), kNameWidth);
+    r.WinPoints = Get16(buf, 360);
+    r.DrawPoints = Get16(buf, 362);
+    r.LossPoints = Get16(buf, 364);
+    r.Title = GetText(buf, 366, kTextWidth);
+    r.Category = GetText(buf, 391, kTextWidth);
+    r.Division = GetText(buf, 416, kTextWidth);
+    r.TeamCount = Get16(buf, 441);
+    r.RelegatedCount = Get16(buf, 443);
+    return r;
+}
+
+QByteArray EncodeDay(const DayRecord& r)
+{
+    QByteArray buf(kDayRecordSize, '\0');
+    PutText(buf, 0, kDateWidth, r.Date);
+    for (int k = 1; k <= kMaxTeams; ++k) {
+        Put16(buf, 10 + 2 * (k - 1), r.Teams(k));
+        PutText(buf, 46 + 2 * (k - 1), kScoreWidth, r.Scores(k));
+    }
+    qToLittleEndian<qint32>(r.Reserved, buf.data() + 82);
+    return buf;
+}
+
+DayRecord DecodeDay(const QByteArray& bytes)
+{
+    const QByteArray buf = Sized(bytes, kDayRecordSize);
+    DayRecord r;
+    r.Date = GetText(buf, 0, kDateWidth);
+    for (int k = 1; k <= kMaxTeams; ++k) {
+        r.Teams(k) = Get16(buf, 10 + 2 * (k - 1));
+        r.Scores(k) = GetText(buf, 46 + 2 * (k - 1), kScoreWidth);
+    }
+    r.Reserved = qFromLittleEndian<qint32>(buf.constData() + 82);
+    return r;
+}
+
+bool IsValidLeague(const LeagueRecord& r)
+{
+    const bool teamsOk = r.TeamCount >= 10 && r.TeamCount <= 18 && r.TeamCount % 2 == 0;
+    const bool relegatedOk = r.RelegatedCount >= 1 && r.RelegatedCount <= 4;
+    return teamsOk && relegatedOk;
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Eighteen values addressed by slot number 1..18, as the league and the
+// match-day records number them. Out-of-range slots throw.
+template <class T>
+struct Slots18 {
+    std::array<T, 18> v{};
+    T& operator()(int slot) { return v.at(slot - 1); }
+    const T& operator()(int slot) const { return v.at(slot - 1); }
+    bool operator==(const Slots18&) const = default;
+};
+
+constexpr int kMaxTeams = 18;
+constexpr int kLeagueRecordSize = 445;
+constexpr int kDayRecordSize = 86;
+
+// The single record of a league file NAME.zrv. Texts hold their fields as
+// stored: a name is 20 characters, a text 25, padding included; zero bytes of
+// a short file come back as characters of code 0.
+struct LeagueRecord {
+    Slots18<QString> Names;
+    qint16 WinPoints = 0;
+    qint16 DrawPoints = 0;
+    qint16 LossPoints = 0;
+    QString Title;
+    QString Category;
+    QString Division;
+    qint16 TeamCount = 0;
+    qint16 RelegatedCount = 0;
+    bool operator==(const LeagueRecord&) const = default;
+};
+
+// One match day of NAME.zrj. Teams are indexes into the sorted club list,
+// -1 for none; a score is two characters.
+struct DayRecord {
+    QString Date;
+    Slots18<qint16> Teams;
+    Slots18<QString> Scores;
+    qint32 Reserved = 0;
+    bool operator==(const DayRecord&) const = default;
+};
+
+// Encoding pads texts with blanks or cuts them to their field; decoding
+// reads missing bytes (a short buffer) as zeros.
+QByteArray EncodeLeague(const LeagueRecord& record);
+LeagueRecord DecodeLeague(const QByteArray& bytes);
+QByteArray EncodeDay(const DayRecord& record);
+DayRecord DecodeDay(const QByteArray& bytes);
+
+// A team count and relegated count that the program can open: 10, 12, 14, 16
+// or 18 teams and 1 to 4 relegated teams.
+bool IsValidLeague(const LeagueRecord& record);

@@ -1,0 +1,99 @@
+#include "store/qtservices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace {
+Services* gInstalled = nullptr;
+}
+
+Services& Services::Get()
+{
+    static QtServices qt;
+    return gInstalled ? *gInstalled : qt;
+}
+
+void Services::Install(Services* services)
+{
+    gInstalled = services;
+}
+
+void ReportWriteFailure(const QString& fileName)
+{
+    Services::Get().Message(QStringLiteral("Impossible d'écrire dans le fichier ") + fileName,
+                            QStringLiteral("Attention !"));
+}
+
+Services::Answer QtServices::Message(const QString& text, const QString& title, Buttons buttons,
+                                     Icon icon)
+{
+    QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+                    title, text);
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+QString QtServices::Input(const QString& prompt, const QString& title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, {}, &ok);
+    return ok ? text : QString();
+}
+
+QDate QtServices::Today()
+{
+    return QDate::currentDate();
+}
+
+bool QtServices::PrintImage(const QImage& image)
+{
+    if (image.isNull() || QPrinterInfo::defaultPrinter().isNull())
+        return false;
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRect page = painter.viewport();
+    QSize size = image.size() * (printer.resolution() / 96.0);
+    if (size.width() > page.width() || size.height() > page.height())
+        size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(QPoint(0, 0), size), image);
+    return painter.end();
+}
+
+QString QtServices::ProgramFolder()
+{
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exeDir).isWritable())
+        return exeDir;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data;
+}
+
+void QtServices::Quit()
+{
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QDate>
+#include <QImage>
+#include <QString>
+
+// Everything that waits on the user or on the outside world goes through
+// this interface: message and input boxes, today's date, the printer, the
+// program's folder and the end of the program. The program runs on the Qt
+// implementation; tests install a scripted one.
+class Services {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Answer { Ok, Cancel, Yes, No };
+    enum class Icon { None, Information };
+
+    virtual ~Services() = default;
+
+    virtual Answer Message(const QString& text, const QString& title,
+                           Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
+    // The typed text, or an empty text when the box is cancelled.
+    virtual QString Input(const QString& prompt, const QString& title) = 0;
+    virtual QDate Today() = 0;
+    // Prints the image as one page on the default printer; false on failure.
+    virtual bool PrintImage(const QImage& image) = 0;
+    // The folder where the leagues live.
+    virtual QString ProgramFolder() = 0;
+    // Ends the program.
+    virtual void Quit() = 0;
+
+    static Services& Get();
+    // Installs `services` (not owned); nullptr puts the Qt implementation back.
+    static void Install(Services* services);
+};
+
+// Shows "Impossible d'écrire dans le fichier NAME" for a write that failed.
+void ReportWriteFailure(const QString& fileName);

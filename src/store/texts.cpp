@@ -1,0 +1,98 @@
+#include "store/texts.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+QString FitText(const QString& text, int width)
+{
+    if (width <= 0)
+        return {};
+    if (text.size() >= width)
+        return text.left(width);
+    return text + QString(width - text.size(), QLatin1Char(' '));
+}
+
+QString ControlText(const QString& text)
+{
+    const qsizetype nul = text.indexOf(QChar(0));
+    return nul < 0 ? text : text.left(nul);
+}
+
+QString NumText(int n)
+{
+    return QString::number(n);
+}
+
+QString SignedText(int n)
+{
+    return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
+}
+
+namespace {
+
+QString FormatFixed(double value, int decimals, QChar decimalPoint)
+{
+    const double scale = std::pow(10.0, decimals);
+    // std::round goes half away from zero, as the pattern formats do.
+    const double rounded = std::round(value * scale) / scale;
+    QString text = QString::number(rounded, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) == text.size() - 2)
+        text.remove(0, 1); // no "-0.00"
+    text.replace(QLatin1Char('.'), decimalPoint);
+    return text;
+}
+
+QChar SystemDecimalPoint()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+}
+
+} // namespace
+
+QString Format2(double value, QChar decimalPoint)
+{
+    return FormatFixed(value, 2, decimalPoint);
+}
+
+QString Format3(double value, QChar decimalPoint)
+{
+    return FormatFixed(value, 3, decimalPoint);
+}
+
+QString Format2(double value)
+{
+    return Format2(value, SystemDecimalPoint());
+}
+
+QString Format3(double value)
+{
+    return Format3(value, SystemDecimalPoint());
+}
+
+bool ScoreIsBlank(const QString& score)
+{
+    return score.trimmed().isEmpty();
+}
+
+int ScoreValue(const QString& score)
+{
+    int value = 0;
+    for (QChar c : score) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+bool ScoreIsForfeit(const QString& score)
+{
+    return score.trimmed().compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
+}
+
+bool ScoreIsTapisVert(const QString& score)
+{
+    return score.trimmed().compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QChar>
+#include <QString>
+
+// Pads a text on the right with blanks to `width`, or cuts it on the right:
+// one fixed-width column of a list line, or one fixed text field of a record.
+QString FitText(const QString& text, int width);
+
+// What a text box shows of a text: the platform's boxes end their text at the
+// first character of code 0, so a field of zero bytes shows as empty.
+QString ControlText(const QString& text);
+
+// Plain decimal text of a number ("-7", "12").
+QString NumText(int n);
+// A number with its sign position: one blank before a non-negative number
+// (" 5"), the minus sign otherwise ("-5").
+QString SignedText(int n);
+// The ratio patterns "###0.00" and "####0.000": rounded half away from zero,
+// at least one digit before the separator, no grouping. `decimalPoint` is the
+// regional separator; the overloads without it take the system's.
+QString Format2(double value, QChar decimalPoint);
+QString Format3(double value, QChar decimalPoint);
+QString Format2(double value);
+QString Format3(double value);
+
+// Score texts, shared by the sheet's colouring and the season tally.
+// A score is blank when it holds nothing but blanks.
+bool ScoreIsBlank(const QString& score);
+// The value of its leading digits: 0 for a blank, a mark, or any text that
+// does not start with a digit ("1F" is worth 1).
+int ScoreValue(const QString& score);
+// "F" or "f" alone (surrounding blanks ignored): the team forfeited.
+bool ScoreIsForfeit(const QString& score);
+// "T" or "t" alone: the team lost on the green table.
+bool ScoreIsTapisVert(const QString& score);
+inline bool ScoreIsMark(const QString& score)
+{
+    return ScoreIsForfeit(score) || ScoreIsTapisVert(score);
+}

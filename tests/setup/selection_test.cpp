@@ -1,0 +1,181 @@
+#include "setup/folderbrowser.h"
+#include "sheet/feuille3.h"
+#include "store/collation.h"
+#include "store/formkit.h"
+#include "store/forms.h"
+#include "store/global.h"
+#include "support/fixtures.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class SelectionTest : public GuiTest {
+protected:
+    void ShowSelection()
+    {
+        Forms::Show(Forms::Touch(QStringLiteral("code")));
+        QTest::mouseClick(Find<QPushButton>(QStringLiteral("code"), QStringLiteral("Command1")),
+                          Qt::LeftButton);
+    }
+    QStringList FolderFiles() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+} // namespace
+
+TEST_F(SelectionTest, SplashOkLeadsToTheSelectionWindow)
+{
+    Forms::Show(Forms::Touch(QStringLiteral("code")));
+    QWidget* code = Forms::Loaded(QStringLiteral("code"));
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->windowTitle(), QStringLiteral("Zorvane"));
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("code"), QStringLiteral("Label2"))->text(),
+              QStringLiteral("Logiciel de gestion de championnats ."));
+    // Enter presses the default button.
+    QTest::keyClick(code, Qt::Key_Return);
+    QApplication::processEvents();
+    QWidget* selection = Forms::Loaded(QStringLiteral("feuille1"));
+    ASSERT_NE(selection, nullptr);
+    EXPECT_TRUE(selection->isVisible());
+    EXPECT_EQ(selection->windowTitle(), QStringLiteral("Saisie du championnat"));
+    EXPECT_EQ(Forms::Loaded(QStringLiteral("code")), nullptr);
+    // The selection window lists the league files of the program's folder.
+    EXPECT_EQ(QDir::currentPath(), QDir(dir_.path()).canonicalPath());
+}
+
+TEST_F(SelectionTest, SuiteOrEscapeWithoutAFileSaysNothingWasChosen)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TwelveTeams()));
+    ShowSelection();
+    QWidget* selection = Forms::Loaded(QStringLiteral("feuille1"));
+    QTest::mouseClick(Find<QPushButton>(QStringLiteral("feuille1"), QStringLiteral("boutonAprès1")),
+                      Qt::LeftButton);
+    QTest::keyClick(selection, Qt::Key_Escape);
+    ASSERT_EQ(services_.messages.size(), 2);
+    for (const auto& m : services_.messages) {
+        EXPECT_EQ(m.text, QStringLiteral("Aucun championnat n'a été sélectionné ! "));
+        EXPECT_EQ(m.title, QStringLiteral(" Attention !"));
+        EXPECT_EQ(m.buttons, Services::Buttons::Ok);
+        EXPECT_EQ(m.icon, Services::Icon::None);
+    }
+    EXPECT_TRUE(selection->isVisible());
+    EXPECT_EQ(Forms::Loaded(QStringLiteral("feuille3")), nullptr);
+}
+
+TEST_F(SelectionTest, DoubleClickOpensATwelveTeamLeagueOnDayOne)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TwelveTeams(), 3, 1, 0, 3));
+    League().CurrentDay = 9;
+    QWidget* sheet = OpenThroughSelection(QStringLiteral("ETE.zrv"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(Forms::Loaded(QStringLiteral("feuille1"))->isVisible());
+    EXPECT_EQ(League().LeagueFileName, QStringLiteral("ETE.zrv"));
+    EXPECT_EQ(League().TeamCount, 12);
+    EXPECT_EQ(League().RelegatedCount, 3);
+    EXPECT_EQ(League().CurrentDay, 1);
+    EXPECT_EQ(FormHeightTwips(sheet), 3953);
+
+    QStringList upper;
+    for (const QString& t : TwelveTeams())
+        upper << t.toUpper() + QString(15 - t.size(), QLatin1Char(' '));
+    const QStringList expected = SortedClubList(upper);
+    EXPECT_EQ(expected.first().trimmed(), QStringLiteral("ALOUETTES"));
+    for (int i = 1; i <= 18; ++i) {
+        auto* club = Find<QComboBox>(QStringLiteral("feuille3"), Indexed(QStringLiteral("club"), i));
+        ASSERT_NE(club, nullptr) << i;
+        QStringList entries;
+        for (int e = 0; e < club->count(); ++e)
+            entries << club->itemText(e);
+        EXPECT_EQ(entries, i <= 12 ? expected : QStringList()) << i;
+        EXPECT_EQ(club->currentIndex(), -1) << i;
+        EXPECT_EQ(club->isVisibleTo(sheet), i <= 12) << i;
+    }
+    // The match-day file is created beside the league file.
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("ETE.zrj"))));
+    EXPECT_TRUE(services_.messages.isEmpty());
+}
+
+TEST_F(SelectionTest, DamagedOrEmptyFilesAreRefusedAndNothingIsCreated)
+{
+    LeagueRecord odd = MakeLeague(TeamsOf(11));
+    WriteLeagueFile(Path(QStringLiteral("ONZE.zrv")), odd);
+    LeagueRecord noRelegation = MakeLeague(TeamsOf(10), 3, 1, 0, 0);
+    WriteLeagueFile(Path(QStringLiteral("SANS.zrv")), noRelegation);
+    QFile empty(Path(QStringLiteral("VIDE.zrv")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const QStringList before = FolderFiles();
+    const QByteArray oddBytes = FileBytes(Path(QStringLiteral("ONZE.zrv")));
+
+    ShowSelection();
+    for (const char* name : {"ONZE.zrv", "SANS.zrv", "VIDE.zrv"}) {
+        services_.messages.clear();
+        ClickFile(QString::fromLatin1(name), true);
+        ASSERT_EQ(services_.messages.size(), 1) << name;
+        EXPECT_EQ(services_.messages[0].text,
+                  QStringLiteral("Ce fichier n'est pas un championnat valide :\r\n") + QString::fromLatin1(name));
+        EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+    }
+    EXPECT_EQ(Forms::Loaded(QStringLiteral("feuille3")), nullptr);
+    EXPECT_TRUE(Forms::Loaded(QStringLiteral("feuille1"))->isVisible());
+    EXPECT_EQ(FolderFiles(), before);
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("ONZE.zrv"))), oddBytes);
+}
+
+TEST_F(SelectionTest, ALeagueInAnotherFolderKeepsItsFilesThere)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("autres")));
+    const QString other = Path(QStringLiteral("autres"));
+    WriteLeagueFile(other + QStringLiteral("/HIVER.zrv"), MakeLeague(TeamsOf(10)));
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(12)));
+    ShowSelection();
+    auto* folders = Find<FolderList>(QStringLiteral("feuille1"), QStringLiteral("Dir1"));
+    ASSERT_NE(folders, nullptr);
+    ASSERT_TRUE(folders->SetPath(other));
+    ClickFile(QStringLiteral("HIVER.zrv"), true);
+    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_EQ(League().TeamCount, 10);
+    EXPECT_TRUE(QFile::exists(other + QStringLiteral("/HIVER.zrj")));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("HIVER.zrj"))));
+}
+
+TEST_F(SelectionTest, TheFileClickedFirstStaysChosenWhenTheFolderChanges)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("vide")));
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(14)));
+    ShowSelection();
+    ClickFile(QStringLiteral("ETE.zrv"), false);
+    auto* folders = Find<FolderList>(QStringLiteral("feuille1"), QStringLiteral("Dir1"));
+    ASSERT_TRUE(folders->SetPath(Path(QStringLiteral("vide"))));
+    EXPECT_EQ(Find<QListWidget>(QStringLiteral("feuille1"), QStringLiteral("File1"))->count(), 0);
+    QTest::mouseClick(Find<QPushButton>(QStringLiteral("feuille1"), QStringLiteral("boutonAprès1")),
+                      Qt::LeftButton);
+    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(League().TeamCount, 14);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_EQ(FormHeightTwips(sheet), 4311);
+}
+
+TEST_F(SelectionTest, AFailedSaveIsShownAndReported)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    auto* sheet = qobject_cast<Feuille3*>(OpenThroughSelection(QStringLiteral("ETE.zrv")));
+    ASSERT_NE(sheet, nullptr);
+    // The match-day file is replaced by a device that takes no byte.
+    ASSERT_TRUE(QFile::remove(Path(QStringLiteral("ETE.zrj"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Path(QStringLiteral("ETE.zrj"))));
+    EXPECT_FALSE(sheet->WriteDay(1));
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrj"));
+    EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+}

@@ -1,0 +1,128 @@
+#include "store/global.h"
+#include "store/recordfile.h"
+#include "store/records.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir_;
+};
+
+QByteArray Record(char fill)
+{
+    return QByteArray(kDayRecordSize, fill);
+}
+
+} // namespace
+
+TEST_F(RecordFileTest, NewLeagueFileIsExactly445Bytes)
+{
+    const QString path = Path("ETE.zrv");
+    ASSERT_TRUE(RecordFile::Write(path, kLeagueRecordSize, 1, QByteArray(kLeagueRecordSize, 'x')));
+    EXPECT_EQ(RecordFile::Length(path), 445);
+    EXPECT_EQ(FileBytes(path), QByteArray(445, 'x'));
+}
+
+TEST_F(RecordFileTest, EmptyFileRuleWritesOneBlank)
+{
+    const QString path = Path("ETE.zrj");
+    ASSERT_TRUE(RecordFile::Prepare(path));
+    EXPECT_EQ(FileBytes(path), QByteArray(" "));
+    // A file that already holds something is left as it is.
+    ASSERT_TRUE(RecordFile::Prepare(path));
+    EXPECT_EQ(FileBytes(path), QByteArray(" "));
+}
+
+TEST_F(RecordFileTest, DayFiveIntoAOneDayFileLeavesZeroGaps)
+{
+    const QString path = Path("ETE.zrj");
+    ASSERT_TRUE(RecordFile::Write(path, kDayRecordSize, 1, Record('1')));
+    ASSERT_TRUE(RecordFile::Write(path, kDayRecordSize, 5, Record('5')));
+    EXPECT_EQ(RecordFile::Length(path), 430);
+    const QByteArray bytes = FileBytes(path);
+    EXPECT_EQ(bytes.left(86), Record('1'));
+    EXPECT_EQ(bytes.mid(86, 3 * 86), QByteArray(3 * 86, '\0'));
+    EXPECT_EQ(bytes.mid(4 * 86), Record('5'));
+    for (int day = 2; day <= 4; ++day)
+        EXPECT_EQ(RecordFile::Read(path, kDayRecordSize, day, false), Record('\0')) << day;
+    // Overwriting in place changes nothing else.
+    ASSERT_TRUE(RecordFile::Write(path, kDayRecordSize, 1, Record('A')));
+    EXPECT_EQ(RecordFile::Length(path), 430);
+    EXPECT_EQ(FileBytes(path).mid(4 * 86), Record('5'));
+}
+
+TEST_F(RecordFileTest, ReadsBeyondTheEndOrOfAMissingFileGiveZeros)
+{
+    const QString path = Path("ETE.zrj");
+    ASSERT_TRUE(RecordFile::Write(path, kDayRecordSize, 1, Record('1')));
+    EXPECT_EQ(RecordFile::Read(path, kDayRecordSize, 2, false), Record('\0'));
+
+    const QString half = Path("HALF.zrj");
+    QFile f(half);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(40, 'h'));
+    f.close();
+    EXPECT_EQ(RecordFile::Read(half, kDayRecordSize, 1, false),
+              QByteArray(40, 'h') + QByteArray(46, '\0'));
+
+    const QString missing = Path("NONE.zrj");
+    EXPECT_EQ(RecordFile::Read(missing, kDayRecordSize, 3, false), Record('\0'));
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(RecordFile::Read(missing, kDayRecordSize, 3, true), Record('\0'));
+    EXPECT_TRUE(QFileInfo::exists(missing));
+    EXPECT_EQ(RecordFile::Length(missing), 0);
+}
+
+TEST_F(RecordFileTest, FailedWritesAreReported)
+{
+    // A folder where the file should be: it cannot be opened for writing.
+    const QString blocked = Path("BLOQUE.zrj");
+    ASSERT_TRUE(QDir().mkdir(blocked));
+    EXPECT_FALSE(RecordFile::Write(blocked, kDayRecordSize, 1, Record('1')));
+    EXPECT_FALSE(RecordFile::Prepare(blocked));
+
+    // A full disk: the device takes no byte.
+    const QString full = Path("PLEIN.zrj");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+    EXPECT_FALSE(RecordFile::Write(full, kDayRecordSize, 1, Record('1')));
+}
+
+TEST_F(RecordFileTest, ReadOnlyFolderRefusesTheWrite)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const QString sub = Path("ro");
+    ASSERT_TRUE(QDir().mkdir(sub));
+    QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(RecordFile::Write(sub + QStringLiteral("/ETE.zrj"), kDayRecordSize, 1, Record('1')));
+    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(RecordFileTest, DayRecordsThroughTheLeagueState)
+{
+    League() = LeagueState{};
+    League().LeagueFileName = Path("ETE.zrv");
+    DayRecord r = MakeDay(QStringLiteral("01/02/2026"), {1, 0}, {QStringLiteral("2 "), QStringLiteral("  ")});
+    r.Reserved = 77;
+    ASSERT_TRUE(WriteDayRecord(2, r));
+    EXPECT_EQ(League().DayFileName, Path("ETE.zrj"));
+    EXPECT_EQ(RecordFile::Length(Path("ETE.zrj")), 172);
+    EXPECT_EQ(League().DayBuffer, r);
+    EXPECT_EQ(ReadDayRecord(2), r);
+    // The first record was never written: zeros, except the blank of the
+    // empty-file rule at offset 0.
+    EXPECT_EQ(FileBytes(Path("ETE.zrj")).left(86), QByteArray(" ") + QByteArray(85, '\0'));
+    League() = LeagueState{};
+}

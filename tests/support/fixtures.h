@@ -1,0 +1,65 @@
+#pragma once
+#include "store/records.h"
+#include "support/scriptedservices.h"
+
+#include <QByteArray>
+#include <QComboBox>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+// Bytes from hex text; blanks and line breaks are ignored.
+QByteArray Hex(const char* text);
+// Bytes of a file, empty when missing.
+QByteArray FileBytes(const QString& path);
+
+// A league record with `teams` as names 1.. and the given rules.
+LeagueRecord MakeLeague(const QStringList& teams, int win = 3, int draw = 1, int loss = 0,
+                        int relegated = 2);
+// Twelve team names, the user's club first.
+QStringList TwelveTeams();
+QStringList TeamsOf(int count);
+
+void WriteLeagueFile(const QString& path, const LeagueRecord& record);
+void WriteDayFile(const QString& path, int day, const DayRecord& record);
+// A day record as the program writes it: every slot of 1..teamCount holds a
+// team index and a score of two characters, slots beyond hold zeros.
+DayRecord MakeDay(const QString& date, const QList<int>& teams, const QStringList& scores);
+
+// Base of the window tests: a temporary program folder that is also the
+// current folder, scripted services, every window registered and the league
+// state reset. Each test leaves no window behind.
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The control `name` of the loaded window `form`.
+    template <class T = QWidget>
+    T* Find(const QString& form, const QString& name);
+    QString Path(const QString& fileName) const;
+
+    // Opens a league file of the program folder through the selection window:
+    // splash OK, click and double click on the file. Returns the sheet.
+    QWidget* OpenThroughSelection(const QString& fileName);
+    // Clicks, or double-clicks, the entry of the selection's file list.
+    void ClickFile(const QString& fileName, bool doubleClick);
+
+    QTemporaryDir dir_;
+    ScriptedServices services_;
+};
+
+QWidget* LoadedForm(const QString& form);
+
+template <class T>
+T* GuiTest::Find(const QString& form, const QString& name)
+{
+    QWidget* w = LoadedForm(form);
+    if (!w)
+        return nullptr;
+    if (w->objectName() == name)
+        return qobject_cast<T*>(w);
+    return w->findChild<T*>(name);
+}

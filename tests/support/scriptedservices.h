@@ -1,0 +1,41 @@
+#pragma once
+#include "store/services.h"
+
+#include <QList>
+#include <QStringList>
+
+// Services for tests: every message and input box is recorded and answered
+// from a script instead of being shown; printing draws into images.
+class ScriptedServices : public Services {
+public:
+    struct Shown {
+        QString text;
+        QString title;
+        Buttons buttons;
+        Icon icon;
+    };
+
+    ScriptedServices();
+    ~ScriptedServices() override;
+
+    Answer Message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    QString Input(const QString& prompt, const QString& title) override;
+    QDate Today() override { return today; }
+    bool PrintImage(const QImage& image) override;
+    QString ProgramFolder() override { return folder; }
+    void Quit() override { ++quitCount; }
+
+    // Answers given in order to the next message boxes; without one, a box
+    // gets OK, Cancel or No (the answer that changes least).
+    QList<Answer> answers;
+    // Texts typed into the next input boxes; without one, the box is cancelled.
+    QStringList inputs;
+
+    QList<Shown> messages;
+    QList<Shown> prompts;
+    QList<QImage> printed;
+    bool printerWorks = true;
+    int quitCount = 0;
+    QDate today{2026, 12, 13};
+    QString folder;
+};

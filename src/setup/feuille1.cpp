@@ -167,6 +167,7 @@ void Feuille1::OpenLeague()
         return;
     sheet->FillClubLists(names);
     s.CurrentDay = 1;
-    Forms::Show(Forms::Loaded(QStringLiteral("feuille3")));
+    // Hidden first, so that the sheet is the window left active.
     hide();
+    Forms::Show(Forms::Loaded(QStringLiteral("feuille3")));
 }

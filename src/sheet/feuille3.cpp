@@ -1,5 +1,6 @@
 #include "sheet/feuille3.h"
 
+#include "sheet/dayrules.h"
 #include "sheet/entryboxes.h"
 #include "store/collation.h"
 #include "store/formkit.h"
@@ -15,6 +16,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -184,11 +186,64 @@ void Feuille3::BuildMenus()
     mnPrecedent_->setShortcut(Qt::Key_F11);
     mnPrecedent_->setEnabled(false);
     mnFichier_->addSeparator()->setObjectName(QStringLiteral("mnRien"));
+    QAction* choix = mnFichier_->addAction(QStringLiteral("C&hampionnat"));
+    choix->setObjectName(QStringLiteral("mnchoix"));
+    choix->setShortcut(Qt::Key_F6);
+    QAction* quitter = mnFichier_->addAction(QStringLiteral("&Quitter"));
+    quitter->setObjectName(QStringLiteral("mnQuitter"));
+    connect(mnSuivante_, &QAction::triggered, this, &Feuille3::NextDay);
+    connect(mnPrecedent_, &QAction::triggered, this, &Feuille3::PreviousDay);
+    connect(choix, &QAction::triggered, this, &Feuille3::ChangeLeague);
+    connect(quitter, &QAction::triggered, this, &Feuille3::QuitProgram);
+    connect(nextButton_, &QPushButton::clicked, this, &Feuille3::NextDay);
+    connect(previousButton_, &QPushButton::clicked, this, &Feuille3::PreviousDay);
 
     mnEdition_ = menuBar()->addMenu(QStringLiteral("Edition"));
     mnEdition_->setObjectName(QStringLiteral("mnedition"));
+    QMenu* blocage = mnEdition_->addMenu(QStringLiteral("Blocage des saisies"));
+    blocage->setObjectName(QStringLiteral("mnBlocage"));
+    mnOui_ = blocage->addAction(QStringLiteral("Oui"));
+    mnOui_->setObjectName(QStringLiteral("mnOui"));
+    mnOui_->setCheckable(true);
+    mnNon_ = blocage->addAction(QStringLiteral("Non"));
+    mnNon_->setObjectName(QStringLiteral("MNnom"));
+    mnNon_->setCheckable(true);
+    mnNon_->setChecked(true);
+    connect(mnOui_, &QAction::triggered, this, [this] { SetLocked(true); });
+    connect(mnNon_, &QAction::triggered, this, [this] { SetLocked(false); });
+
+    QMenu* effacer = mnEdition_->addMenu(QStringLiteral("Effacer "));
+    effacer->setObjectName(QStringLiteral("mnEffacer"));
+    const struct {
+        const char* name;
+        const char* caption;
+        Erase what;
+    } erasers[] = {{"mnEffaceJournee", "La journée", Erase::Day},
+                   {"mnEffacerScores", "Les scores", Erase::Scores},
+                   {"mnEffaceEquipes", "Les équipes", Erase::Teams}};
+    for (const auto& e : erasers) {
+        QAction* a = effacer->addAction(QString::fromUtf8(e.caption));
+        a->setObjectName(QString::fromLatin1(e.name));
+        const Erase what = e.what;
+        connect(a, &QAction::triggered, this, [this, what] { EraseDay(what); });
+    }
+    QAction* permuter = mnEdition_->addAction(QStringLiteral("Permuter les équipes"));
+    permuter->setObjectName(QStringLiteral("MnPermuter"));
+    connect(permuter, &QAction::triggered, this, &Feuille3::SwapTeams);
+    QAction* copier = mnEdition_->addAction(QStringLiteral("Copier le matche retour"));
+    copier->setObjectName(QStringLiteral("mnCopier"));
+    connect(copier, &QAction::triggered, this, &Feuille3::CopyReturnLeg);
+
     mnAide_ = menuBar()->addMenu(QStringLiteral("&?"));
     mnAide_->setObjectName(QStringLiteral("mnAide"));
+    QAction* propos = mnAide_->addAction(QStringLiteral("&A propos"));
+    propos->setObjectName(QStringLiteral("mnPropos"));
+    connect(propos, &QAction::triggered, this, &Feuille3::ShowAbout);
+    mnAide_->addSeparator()->setObjectName(QStringLiteral("mnRien2"));
+    QAction* rubriques = mnAide_->addAction(QStringLiteral("&Rubriques d'aide "));
+    rubriques->setObjectName(QStringLiteral("MnRubriques"));
+    rubriques->setShortcut(Qt::Key_F1);
+    connect(rubriques, &QAction::triggered, this, &Feuille3::ShowHelp);
 }
 
 int Feuille3::TeamCount() const
@@ -199,6 +254,7 @@ int Feuille3::TeamCount() const
 void Feuille3::FillClubLists(const QStringList& names)
 {
     ClearClubLists();
+    SetUsable(true);
     const QStringList sorted = SortedClubList(names);
     for (qsizetype i = 0; i < names.size() && i < 18; ++i) {
         club_[i]->addItems(sorted);
@@ -292,7 +348,7 @@ void Feuille3::ReadDay(int day)
         const int index = record.Teams(k);
         // An index that names no team of this league (a file left by another
         // league of the same name) shows as no team.
-        club->setCurrentIndex(index >= 0 && index < club->count() ? index : -1);
+        SelectTeam(k, index);
         score_[k - 1]->setText(ControlText(record.Scores(k)));
         s.DayTeamNames(k) = club->currentIndex() >= 0 ? club->currentText() : QString();
         s.DayScores(k) = score_[k - 1]->text();
@@ -322,4 +378,245 @@ bool Feuille3::WriteDay(int day)
         return false;
     }
     return true;
+}
+
+void Feuille3::SelectTeam(int slot, int index)
+{
+    QComboBox* club = club_[slot - 1];
+    // An index that names no team of this league (a file left by another
+    // league of the same name) shows as no team.
+    club->setCurrentIndex(index >= 0 && index < club->count() ? index : -1);
+}
+
+void Feuille3::SetUsable(bool usable)
+{
+    centralWidget()->setEnabled(usable);
+    for (QMenu* menu : {mnFichier_, mnEdition_, mnAide_})
+        menu->menuAction()->setEnabled(usable);
+    for (QAction* a : findChildren<QAction*>())
+        if (a != mnSuivante_ && a != mnPrecedent_)
+            a->setEnabled(usable);
+    if (!usable) {
+        mnSuivante_->setEnabled(false);
+        mnPrecedent_->setEnabled(false);
+    }
+}
+
+bool Feuille3::CheckNoDuplicate()
+{
+    QList<int> teams;
+    for (int i = 0; i < TeamCount(); ++i)
+        teams << club_[i]->currentIndex();
+    if (!HasDuplicateTeam(teams))
+        return true;
+    Services::Get().Message(QStringLiteral("Une équipe est inscrite plusieurs fois\r\npour la même journée"),
+                            QStringLiteral("Corrigez ! "));
+    return false;
+}
+
+void Feuille3::NextDay()
+{
+    LeagueState& s = League();
+    const int last = LastDay(TeamCount());
+    SetRowsBlack();
+    if (!CheckNoDuplicate())
+        return;
+    if (s.CurrentDay <= last) {
+        // A day that cannot be saved is not left: the edits stay on screen.
+        if (!WriteDay(s.CurrentDay)) {
+            ColourRows(Colouring::NextDay);
+            return;
+        }
+        if (!locked_)
+            dateText_->setFocus();
+        const int shown = qMin(s.CurrentDay + 1, last);
+        journeeLabel_->setText(QString::number(shown));
+        s.CurrentDay = qint16(shown);
+        ReadDay(s.CurrentDay);
+    }
+    ColourRows(Colouring::NextDay);
+    SetDayCommandStates();
+}
+
+void Feuille3::PreviousDay()
+{
+    LeagueState& s = League();
+    SetRowsBlack();
+    if (!CheckNoDuplicate())
+        return;
+    if (s.CurrentDay != 1) {
+        if (!WriteDay(s.CurrentDay)) {
+            ColourRows(Colouring::PreviousDay);
+            return;
+        }
+        if (!locked_)
+            dateText_->setFocus();
+        const int shown = s.CurrentDay - 1;
+        journeeLabel_->setText(QString::number(shown));
+        s.CurrentDay = qint16(shown);
+        ReadDay(s.CurrentDay);
+    }
+    ColourRows(Colouring::PreviousDay);
+    SetDayCommandStates();
+}
+
+void Feuille3::ChangeLeague()
+{
+    LeagueState& s = League();
+    const int n = TeamCount();
+    for (int k = 1; k <= kMaxTeams; ++k)
+        s.TeamNames(k).clear();
+    if (auto* teamList = Forms::GetLoaded<TeamListPort>(QStringLiteral("feuille2")))
+        teamList->ClearNames();
+    ReadDay(1);
+    SetUsable(false);
+    Forms::Show(Forms::Touch(QStringLiteral("feuille1")));
+    ClearClubLists();
+    for (int i = n + 1; i <= 18; ++i) {
+        club_[i - 1]->show();
+        score_[i - 1]->show();
+    }
+    if (n < 18 && n % 2 == 0)
+        line6_[n / 2]->show();
+    SetFormHeightTwips(this, (n - 10) / 2 * 358 + 3595);
+}
+
+void Feuille3::QuitProgram()
+{
+    const auto answer = Services::Get().Message(QStringLiteral("Souhaitez-vous réellement quitter Zorvane ? "),
+                                                QStringLiteral("Quitter "), Services::Buttons::YesNo);
+    if (answer == Services::Answer::Yes)
+        Services::Get().Quit();
+}
+
+void Feuille3::EraseDay(Erase what)
+{
+    const auto answer = Services::Get().Message(QStringLiteral("Êtes-vous sûr de vouloir effacer ? ."),
+                                                QStringLiteral("Confirmation ! :"), Services::Buttons::OkCancel);
+    if (answer != Services::Answer::Ok)
+        return;
+    for (int i = 0; i < TeamCount(); ++i) {
+        if (what != Erase::Scores)
+            club_[i]->setCurrentIndex(-1);
+        if (what != Erase::Teams)
+            score_[i]->clear();
+    }
+    if (what == Erase::Day)
+        dateText_->clear();
+    WriteDay(League().CurrentDay);
+}
+
+void Feuille3::SwapTeams()
+{
+    LeagueState& s = League();
+    // Saved first, so that the buffer holds what the sheet shows.
+    WriteDay(s.CurrentDay);
+    const auto answer = Services::Get().Message(QStringLiteral("Êtes-vous sûr de vouloir permuter ? ."),
+                                                QStringLiteral("Confirmation ! :"), Services::Buttons::OkCancel);
+    if (answer != Services::Answer::Ok)
+        return;
+    const DayRecord& b = s.DayBuffer;
+    for (int h = 1; h < TeamCount(); h += 2) {
+        const int a = h + 1;
+        SelectTeam(h, b.Teams(a));
+        SelectTeam(a, b.Teams(h));
+        score_[h - 1]->setText(ControlText(b.Scores(a)));
+        score_[a - 1]->setText(ControlText(b.Scores(h)));
+    }
+}
+
+void Feuille3::CopyReturnLeg()
+{
+    LeagueState& s = League();
+    const int last = LastDay(TeamCount());
+    const QString prompt = QStringLiteral("Quelle journée retour voulez-vous copier ?\r\n"
+                                          "Indiquez le numéro de la journée\r\n(entre 1 et ") +
+                           SignedText(last) + QLatin1Char(')');
+    QString answer;
+    for (;;) {
+        answer = Services::Get().Input(prompt, QStringLiteral("Matche retour"));
+        const DayAnswer check = CheckDayAnswer(answer, last);
+        if (check == DayAnswer::Valid)
+            break;
+        if (check == DayAnswer::Empty)
+            return;
+        const QString text = check == DayAnswer::NotANumber
+                                 ? QStringLiteral("Il faut taper un NOMBRE compris entre 1 et ")
+                                 : QStringLiteral("Il  faut un nombre compris entre 1 et ");
+        Services::Get().Message(text + SignedText(last), QStringLiteral("Attention"));
+    }
+    const int target = answer.toInt();
+    journeeLabel_->setText(answer);
+    s.CurrentDay = qint16(target);
+    const DayRecord b = s.DayBuffer;
+    for (int h = 1; h < TeamCount(); h += 2) {
+        const int a = h + 1;
+        SelectTeam(h, b.Teams(a));
+        SelectTeam(a, b.Teams(h));
+        score_[h - 1]->clear();
+        score_[a - 1]->clear();
+    }
+    dateText_->clear();
+    WriteDay(target);
+    SetDayCommandStates();
+}
+
+void Feuille3::SetLocked(bool locked)
+{
+    locked_ = locked;
+    dateText_->setEnabled(!locked);
+    for (int i = 0; i < TeamCount(); ++i) {
+        club_[i]->setEnabled(!locked);
+        score_[i]->setEnabled(!locked);
+    }
+    mnOui_->setChecked(locked);
+    mnNon_->setChecked(!locked);
+}
+
+QString Feuille3::AboutText()
+{
+    const QStringList lines = {
+        QStringLiteral(" "),
+        QStringLiteral("Gestion de championnats de football ."),
+        QString(),
+        QString(),
+        QStringLiteral("          Zorvane"),
+        QStringLiteral("          Logiciel libre sous licence GNU GPL version 3"),
+        QStringLiteral("          Code source livré avec le programme"),
+        QStringLiteral("          (dossiers src et tests)"),
+        QString(),
+        QStringLiteral("Pour toute question : voir le fichier README.md du code source"),
+        QString(),
+        QStringLiteral("Zorvane  2026"),
+    };
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QString Feuille3::HelpText()
+{
+    const QStringList lines = {
+        QStringLiteral("Ce programme gère des championnats de 10 ,12 ,14 ,16 et 18 équipes. "),
+        QStringLiteral("Créé pour des championnats de Football, vous pouvez l'adapter pour le Rugby, "
+                       "Hockey, Handball  ... "),
+        QString(),
+        QStringLiteral("Utilisez la touche TAB afin d'accélérer l'entrée des scores et des équipes ."),
+        QStringLiteral("Ecrivez la lettre F à la place du score d'une équipe qui est forfait. "),
+        QStringLiteral("Ecrivez la lettre T à la place du score d'une équipe perdant sur tapis vert. "),
+        QStringLiteral("Cliquez 2 fois pour afficher la date d'aujourd'hui ."),
+        QStringLiteral("Utilisez de préférence une résolution d'écran de 800 X 600 pixels"),
+        QStringLiteral("surtout si vous désirez imprimer le CLASSEMENT . "),
+    };
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+void Feuille3::ShowAbout()
+{
+    Services::Get().Message(AboutText(), QStringLiteral("Bonjour..."), Services::Buttons::Ok,
+                            Services::Icon::Information);
+}
+
+void Feuille3::ShowHelp()
+{
+    Services::Get().Message(HelpText(), QStringLiteral("      Aide"), Services::Buttons::Ok,
+                            Services::Icon::Information);
 }

@@ -37,6 +37,31 @@ public:
     // The previous- and next-day commands enabled as the day shown allows.
     void SetDayCommandStates();
 
+    // Shows the duplicate message and returns false when a team is chosen
+    // twice on the displayed day.
+    bool CheckNoDuplicate();
+
+    // Day commands.
+    void NextDay();
+    void PreviousDay();
+    void ChangeLeague();
+    void QuitProgram();
+
+    // Edition commands.
+    enum class Erase { Day, Scores, Teams };
+    void EraseDay(Erase what);
+    void SwapTeams();
+    void CopyReturnLeg();
+    void SetLocked(bool locked);
+    bool IsLocked() const { return locked_; }
+
+    // "?" menu.
+    void ShowAbout();
+    void ShowHelp();
+
+    static QString AboutText();
+    static QString HelpText();
+
     void OnActivated() override;
 
 protected:
@@ -47,6 +72,10 @@ private:
     void BuildMenus();
     void SetRowsBlack();
     int TeamCount() const;
+    // Between "C&hampionnat" and the opening of another league nothing on the
+    // sheet may be used, so that no day is saved over the league left.
+    void SetUsable(bool usable);
+    void SelectTeam(int slot, int index);
 
     std::array<QComboBox*, 18> club_{};
     std::array<ScoreBox*, 18> score_{};
@@ -62,4 +91,7 @@ private:
     QAction* mnequipe_ = nullptr;
     QAction* mnSuivante_ = nullptr;
     QAction* mnPrecedent_ = nullptr;
+    QAction* mnOui_ = nullptr;
+    QAction* mnNon_ = nullptr;
+    bool locked_ = false;
 };

@@ -83,4 +83,6 @@ class TeamListPort {
 public:
     virtual ~TeamListPort() = default;
     virtual void SetShortName(const QString& shortName) = 0;
+    // Empties the 18 name boxes.
+    virtual void ClearNames() = 0;
 };

@@ -1,0 +1,30 @@
+#include "sheet/dayrules.h"
+
+#include <QSet>
+
+bool HasDuplicateTeam(const QList<int>& teams)
+{
+    QSet<int> seen;
+    for (int t : teams) {
+        if (t < 0)
+            continue;
+        if (seen.contains(t))
+            return true;
+        seen.insert(t);
+    }
+    return false;
+}
+
+DayAnswer CheckDayAnswer(const QString& answer, int lastDay)
+{
+    for (QChar c : answer)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return DayAnswer::NotANumber;
+    if (answer.isEmpty())
+        return DayAnswer::Empty;
+    bool ok = false;
+    const qulonglong day = answer.toULongLong(&ok);
+    if (!ok || day < 1 || day > qulonglong(lastDay))
+        return DayAnswer::OutOfRange;
+    return DayAnswer::Valid;
+}

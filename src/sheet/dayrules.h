@@ -1,0 +1,13 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// True when one team is chosen in two slots of a day. `teams` holds the
+// selected team index of each slot, -1 for a slot without a team; empty
+// slots never count.
+bool HasDuplicateTeam(const QList<int>& teams);
+
+// The answer to the return-leg question, checked in this order: a character
+// other than a digit, nothing at all, a number outside 1..lastDay.
+enum class DayAnswer { NotANumber, Empty, OutOfRange, Valid };
+DayAnswer CheckDayAnswer(const QString& answer, int lastDay);

@@ -2,6 +2,9 @@
 
 #include "setup/code.h"
 #include "setup/feuille1.h"
+#include "setup/feuille2.h"
+#include "setup/nouveauchamp.h"
+#include "setup/parametr.h"
 #include "sheet/feuille3.h"
 #include "store/forms.h"
 
@@ -9,5 +12,8 @@ void RegisterAllForms()
 {
     Forms::Register(QStringLiteral("code"), [] { return new Code; });
     Forms::Register(QStringLiteral("feuille1"), [] { return new Feuille1; });
+    Forms::Register(QStringLiteral("feuille2"), [] { return new Feuille2; });
+    Forms::Register(QStringLiteral("nouveauChamp"), [] { return new NouveauChamp; });
+    Forms::Register(QStringLiteral("parametr"), [] { return new Parametr; });
     Forms::Register(QStringLiteral("feuille3"), [] { return new Feuille3; });
 }

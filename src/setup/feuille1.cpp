@@ -141,10 +141,8 @@ void Feuille1::OnSuite()
 
 void Feuille1::OnNouveau()
 {
-    if (auto* nouveau = Forms::Touch(QStringLiteral("nouveauChamp"))) {
-        if (auto* dialog = qobject_cast<QDialog*>(nouveau))
-            dialog->exec();
-    }
+    // Modal over the whole program, without blocking here.
+    Forms::Show(Forms::Touch(QStringLiteral("nouveauChamp")));
 }
 
 void Feuille1::OpenLeague()

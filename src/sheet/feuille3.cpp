@@ -467,7 +467,7 @@ void Feuille3::ChangeLeague()
     for (int k = 1; k <= kMaxTeams; ++k)
         s.TeamNames(k).clear();
     if (auto* teamList = Forms::GetLoaded<TeamListPort>(QStringLiteral("feuille2")))
-        teamList->ClearNames();
+        teamList->ClearNames(kMaxTeams);
     ReadDay(1);
     SetUsable(false);
     Forms::Show(Forms::Touch(QStringLiteral("feuille1")));

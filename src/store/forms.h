@@ -83,6 +83,17 @@ class TeamListPort {
 public:
     virtual ~TeamListPort() = default;
     virtual void SetShortName(const QString& shortName) = 0;
-    // Empties the 18 name boxes.
-    virtual void ClearNames() = 0;
+    // Empties the name boxes 1..count, that is the team names.
+    virtual void ClearNames(int count) = 0;
+    // Hides the name boxes count + 1 .. 18 (the league has `count` teams).
+    virtual void HideNamesBeyond(int count) = 0;
+};
+
+// The league description window.
+class DescriptionPort {
+public:
+    virtual ~DescriptionPort() = default;
+    // Back on its defaults (10 teams, 4-2-1 points, 2 relegated teams), which
+    // it also puts into the league state, with its three texts empty.
+    virtual void ResetForNewLeague() = 0;
 };

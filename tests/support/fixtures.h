@@ -28,6 +28,10 @@ void WriteDayFile(const QString& path, int day, const DayRecord& record);
 // team index and a score of two characters, slots beyond hold zeros.
 DayRecord MakeDay(const QString& date, const QList<int>& teams, const QStringList& scores);
 
+// Types `text` into `widget` key by key; characters beyond ASCII go as key
+// events carrying their text, as a keyboard layout would send them.
+void TypeText(QWidget* widget, const QString& text);
+
 // Base of the window tests: a temporary program folder that is also the
 // current folder, scripted services, every window registered and the league
 // state reset. Each test leaves no window behind.

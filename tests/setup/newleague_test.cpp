@@ -1,0 +1,414 @@
+#include "sheet/feuille3.h"
+#include "store/collation.h"
+#include "store/formkit.h"
+#include "store/forms.h"
+#include "store/global.h"
+#include "support/fixtures.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QByteArray Blanks(int n)
+{
+    return QByteArray(n, ' ');
+}
+
+class NewLeagueTest : public GuiTest {
+protected:
+    void ShowSelection()
+    {
+        Forms::Show(Forms::Touch(QStringLiteral("code")));
+        QTest::mouseClick(Find<QPushButton>(QStringLiteral("code"), QStringLiteral("Command1")), Qt::LeftButton);
+    }
+    void Click(const QString& form, const QString& name)
+    {
+        auto* button = Find<QAbstractButton>(form, name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    }
+    QLineEdit* NameBox() { return Find<QLineEdit>(QStringLiteral("nouveauChamp"), QStringLiteral("Text1")); }
+    // "&Nouveau", then the name typed in front of ".zrv" (or over it) and OK.
+    void TypeLeagueName(const QString& typed, bool overExtension = false)
+    {
+        if (!Forms::Loaded(QStringLiteral("nouveauChamp")))
+            Click(QStringLiteral("feuille1"), QStringLiteral("boutonNouveau"));
+        QLineEdit* box = NameBox();
+        ASSERT_NE(box, nullptr);
+        if (overExtension)
+            box->selectAll();
+        else
+            box->setCursorPosition(0);
+        QTest::keyClicks(box, typed);
+        Click(QStringLiteral("nouveauChamp"), QStringLiteral("OKbton"));
+    }
+    void Describe(int schemeButton, int teamsButton, int relegatedButton)
+    {
+        const QString form = QStringLiteral("parametr");
+        Click(form, Indexed(QStringLiteral("Option1"), schemeButton));
+        Click(form, Indexed(QStringLiteral("Option2"), teamsButton));
+        Click(form, Indexed(QStringLiteral("Option3"), relegatedButton));
+    }
+    void DescriptionOk()
+    {
+        Click(QStringLiteral("parametr"), QStringLiteral("Command1"));
+        QWidget* teamList = Forms::Loaded(QStringLiteral("feuille2"));
+        ASSERT_NE(teamList, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(teamList));
+    }
+    QLineEdit* Name(int k) { return Find<QLineEdit>(QStringLiteral("feuille2"), Indexed(QStringLiteral("Text1"), k)); }
+    void TypeNames(const QStringList& names, int first = 1)
+    {
+        for (int i = 0; i < names.size(); ++i) {
+            Name(first + i)->setFocus();
+            TypeText(Name(first + i), names.at(i));
+        }
+    }
+    void Parametres()
+    {
+        Click(QStringLiteral("feuille2"), QStringLiteral("Command1"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Forms::Loaded(QStringLiteral("parametr"))));
+    }
+    void Suite() { Click(QStringLiteral("feuille2"), QStringLiteral("BoutonApres2")); }
+    QStringList FolderFiles() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+} // namespace
+
+TEST_F(NewLeagueTest, ATwelveTeamLeagueIsWrittenByteForByteAndOpensOnTheSheet)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    EXPECT_EQ(Forms::Loaded(QStringLiteral("nouveauChamp")), nullptr);
+    EXPECT_EQ(Forms::Loaded(QStringLiteral("feuille1")), nullptr);
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), QByteArray(" "));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ETE.zrv"))));
+    QWidget* description = Forms::Loaded(QStringLiteral("parametr"));
+    ASSERT_NE(description, nullptr);
+    EXPECT_TRUE(description->isVisible());
+
+    Describe(1, 5, 11); // 3-1-0, 12 teams, 3 relegated
+    const QString form = QStringLiteral("parametr");
+    QTest::keyClicks(Find<QLineEdit>(form, QStringLiteral("Text1")), QStringLiteral("Coupe d'essai"));
+    QTest::keyClicks(Find<QLineEdit>(form, QStringLiteral("Text2")), QStringLiteral("Honneur"));
+    QTest::keyClicks(Find<QLineEdit>(form, QStringLiteral("Text3")), QStringLiteral("Senior"));
+    DescriptionOk();
+    EXPECT_FALSE(description->isVisible());
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Inscrivez le nom de votre équipe tout en haut dans le rectangle gris ."));
+    EXPECT_EQ(services_.messages[0].title, QStringLiteral("Important ! :"));
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("feuille2"), QStringLiteral("Labeltitre"))->text(), QStringLiteral("ETE"));
+    EXPECT_EQ(QApplication::focusWidget(), Name(1));
+    EXPECT_EQ(FormHeightTwips(Forms::Loaded(QStringLiteral("feuille2"))), 3430);
+
+    TypeNames(TwelveTeams());
+    Suite();
+    EXPECT_EQ(services_.messages.size(), 1);
+
+    const QByteArray expected =
+        Hex("56 61 69 6C 6C 61 6E 74 65") + Blanks(11)          // Vaillante
+        + Hex("41 6C 6F 75 65 74 74 65 73") + Blanks(11)        // Alouettes
+        + Hex("C9 74 6F 69 6C 65") + Blanks(14)                 // Étoile
+        + Hex("5A E8 62 72 65 73") + Blanks(14)                 // Zèbres
+        + Hex("43 61 73 74 6F 72 73") + Blanks(13)              // Castors
+        + Hex("42 72 75 79 E8 72 65 73") + Blanks(12)           // Bruyères
+        + Hex("53 61 69 6E 74 2D 44 65 6E 69 73") + Blanks(9)   // Saint-Denis
+        + Hex("4F 6C 79 6D 70 69 63") + Blanks(13)              // Olympic
+        + Hex("4C 69 6F 6E 73") + Blanks(15)                    // Lions
+        + Hex("48 69 72 6F 6E 64 65 6C 6C 65 73") + Blanks(9)   // Hirondelles
+        + Hex("4D 6F 75 65 74 74 65 73") + Blanks(12)           // Mouettes
+        + Hex("44 72 61 67 6F 6E 73") + Blanks(13)              // Dragons
+        + Blanks(6 * 20)                                        // hidden slots 13..18
+        + Hex("03 00 01 00 00 00")                              // at 360: 3, 1, 0
+        + Hex("43 6F 75 70 65 20 64 27 65 73 73 61 69") + Blanks(12) // title
+        + Hex("53 65 6E 69 6F 72") + Blanks(19)                 // category
+        + Hex("48 6F 6E 6E 65 75 72") + Blanks(18)              // division
+        + Hex("0C 00 03 00");                                   // at 441: 12 teams, 3 down
+    ASSERT_EQ(expected.size(), 445);
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrv"))).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), QByteArray(" "));
+
+    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_FALSE(Forms::Loaded(QStringLiteral("feuille2"))->isVisible());
+    QStringList upper;
+    for (const QString& t : TwelveTeams())
+        upper << t.toUpper();
+    for (int i = 1; i <= 18; ++i) {
+        auto* club = Find<QComboBox>(QStringLiteral("feuille3"), Indexed(QStringLiteral("club"), i));
+        QStringList entries;
+        for (int e = 0; e < club->count(); ++e)
+            entries << club->itemText(e);
+        EXPECT_EQ(entries, i <= 12 ? SortedClubList(upper) : QStringList()) << i;
+    }
+    EXPECT_EQ(FormHeightTwips(sheet), 3953);
+    EXPECT_EQ(League().CurrentDay, 1);
+    auto* menu = sheet->findChild<QAction*>(QStringLiteral("mnequipe"));
+    EXPECT_EQ(menu->text(), QStringLiteral("Détails du matche de VAILLANTE"));
+}
+
+TEST_F(NewLeagueTest, BadNamesAreRefusedAndTheBoxIsReset)
+{
+    ShowSelection();
+    const QStringList before = FolderFiles();
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ETE.ZRV", "il faut écrire   .zrv \n\rà la fin du nom de championnat"},
+        {"ETE", "il faut écrire   .zrv \n\rà la fin du nom de championnat"},
+        {"a/b.zrv", "Le nom du championnat ne doit contenir aucun des caractères\r\n/ \\ : * ? \" < > |"},
+        {"a:b*?.zrv", "Le nom du championnat ne doit contenir aucun des caractères\r\n/ \\ : * ? \" < > |"},
+        {"..zrv", "Le nom du championnat ne doit contenir aucun des caractères\r\n/ \\ : * ? \" < > |"},
+    };
+    for (const Case& c : cases) {
+        services_.messages.clear();
+        TypeLeagueName(QString::fromUtf8(c.typed), true);
+        ASSERT_EQ(services_.messages.size(), 1) << c.typed;
+        EXPECT_EQ(services_.messages[0].text, QString::fromUtf8(c.message)) << c.typed;
+        EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+        EXPECT_EQ(services_.messages[0].icon, Services::Icon::Information);
+        ASSERT_NE(NameBox(), nullptr) << c.typed;
+        EXPECT_EQ(NameBox()->text(), QStringLiteral(".zrv")) << c.typed;
+        EXPECT_EQ(League().LeagueFileName, QString()) << c.typed;
+    }
+    EXPECT_EQ(FolderFiles(), before);
+    // The box takes 12 characters at most.
+    NameBox()->clear();
+    QTest::keyClicks(NameBox(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(NameBox()->text(), QStringLiteral("ABCDEFGHIJKL"));
+    Click(QStringLiteral("nouveauChamp"), QStringLiteral("annuleBton"));
+    QApplication::processEvents();
+    EXPECT_EQ(Forms::Loaded(QStringLiteral("nouveauChamp")), nullptr);
+    EXPECT_TRUE(Forms::Loaded(QStringLiteral("feuille1"))->isVisible());
+    EXPECT_EQ(FolderFiles(), before);
+}
+
+TEST_F(NewLeagueTest, AnExistingLeagueNameIsRefusedAndItsFilesAreUntouched)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    WriteDayFile(Path(QStringLiteral("ETE.zrj")), 3, MakeDay(QStringLiteral("01/01/2026"), {1, 2}, {}));
+    QFile diary(Path(QStringLiteral("ETE.zrd")));
+    ASSERT_TRUE(diary.open(QIODevice::WriteOnly));
+    diary.write(QByteArray(592, 'd'));
+    diary.close();
+    const QByteArray league = FileBytes(Path(QStringLiteral("ETE.zrv")));
+    const QByteArray days = FileBytes(Path(QStringLiteral("ETE.zrj")));
+
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Un championnat porte déjà ce nom.\r\nChoisissez un autre nom."));
+    EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+    ASSERT_NE(NameBox(), nullptr);
+    EXPECT_EQ(NameBox()->text(), QStringLiteral("ETE.zrv"));
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrv"))), league);
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), days);
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrd"))), QByteArray(592, 'd'));
+    EXPECT_FALSE(Forms::Loaded(QStringLiteral("parametr")) && Forms::Loaded(QStringLiteral("parametr"))->isVisible());
+}
+
+TEST_F(NewLeagueTest, ExtensionAloneIsAccepted)
+{
+    ShowSelection();
+    TypeLeagueName(QString());
+    EXPECT_TRUE(services_.messages.isEmpty());
+    EXPECT_EQ(League().LeagueFileName, QStringLiteral(".zrv"));
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral(".zrj"))));
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("feuille2"), QStringLiteral("Labeltitre"))->text(), QString());
+    Forms::Loaded(QStringLiteral("parametr"))->hide();
+}
+
+TEST_F(NewLeagueTest, TeamNamesMustAllBeThereAndAllDifferent)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    DescriptionOk();
+    struct Case {
+        QStringList names;
+        const char* message;
+    };
+    QStringList samePlace = TeamsOf(10);
+    samePlace[3] = QStringLiteral("Paris");
+    samePlace[7] = QStringLiteral(" PARIS ");
+    QStringList missing = TeamsOf(10);
+    missing[9] = QString();
+    QStringList blanks = TeamsOf(10);
+    blanks[2] = QStringLiteral("   ");
+    blanks[5] = QStringLiteral(" ");
+    const Case cases[] = {
+        {samePlace, "Il faut écrire le nom des équipes\r\n   et toutes différentes ."},
+        {missing, "Il faut écrire le nom de toutes les équipes\r\n"},
+        {blanks, "Il faut écrire le nom des équipes\r\n   et toutes différentes ."},
+    };
+    for (const Case& c : cases) {
+        for (int k = 1; k <= 10; ++k)
+            Name(k)->clear();
+        TypeNames(c.names);
+        services_.messages.clear();
+        Suite();
+        ASSERT_EQ(services_.messages.size(), 1);
+        EXPECT_EQ(services_.messages[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+        EXPECT_EQ(QApplication::focusWidget(), Name(1));
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ETE.zrv"))));
+        EXPECT_EQ(Name(4)->text(), c.names[3]); // the boxes keep their texts
+    }
+}
+
+TEST_F(NewLeagueTest, NameBoxesRefuseWhatTheFileCannotHold)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    DescriptionOk();
+    Name(2)->setFocus();
+    TypeText(Name(2), QStringLiteral("RéΩussite du Grand Est"));
+    EXPECT_EQ(Name(2)->text(), QStringLiteral("Réussite du Gra")); // 15 characters, no Ω
+}
+
+TEST_F(NewLeagueTest, ChangingTheTeamCountThroughParametres)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    DescriptionOk();
+    TypeNames(TeamsOf(10));
+    Parametres();
+    QWidget* teamList = Forms::Loaded(QStringLiteral("feuille2"));
+    EXPECT_FALSE(teamList->isVisible());
+    Describe(0, 8, 9); // 18 teams
+    DescriptionOk();
+    EXPECT_EQ(services_.messages.size(), 2); // the message comes each time
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_TRUE(Name(k)->isVisibleTo(teamList)) << k;
+    EXPECT_EQ(Name(11)->text(), QString());
+    EXPECT_EQ(FormHeightTwips(teamList), 4330);
+    Suite();
+    EXPECT_EQ(services_.messages.last().text, QStringLiteral("Il faut écrire le nom de toutes les équipes\r\n"));
+
+    const QStringList more = {QStringLiteral("Equipe K"), QStringLiteral("Equipe L"), QStringLiteral("Equipe M"),
+                              QStringLiteral("Equipe N"), QStringLiteral("Equipe O"), QStringLiteral("Equipe P"),
+                              QStringLiteral("Equipe Q"), QStringLiteral("Equipe R")};
+    TypeNames(more, 11);
+    Parametres();
+    Describe(0, 5, 12); // back to 12 teams, 4 relegated
+    DescriptionOk();
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_EQ(Name(k)->isVisibleTo(teamList), k <= 12) << k;
+    EXPECT_EQ(FormHeightTwips(teamList), 3430);
+    Suite();
+    const LeagueRecord written = DecodeLeague(FileBytes(Path(QStringLiteral("ETE.zrv"))));
+    EXPECT_EQ(written.TeamCount, 12);
+    EXPECT_EQ(written.RelegatedCount, 4);
+    EXPECT_EQ(written.WinPoints, 4);
+    EXPECT_EQ(written.Names(13).trimmed(), QStringLiteral("Equipe M"));
+    EXPECT_EQ(written.Names(18).trimmed(), QStringLiteral("Equipe R"));
+    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_EQ(Find<QComboBox>(QStringLiteral("feuille3"), QStringLiteral("club(1)"))->count(), 12);
+}
+
+TEST_F(NewLeagueTest, RetourAbandonsTheCreation)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    DescriptionOk();
+    TypeNames(TeamsOf(3));
+    Click(QStringLiteral("feuille2"), QStringLiteral("boutonAvant2"));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ETE.zrv"))));
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), QByteArray(" "));
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_EQ(Name(k)->text(), QString()) << k;
+    EXPECT_FALSE(Forms::Loaded(QStringLiteral("feuille2"))->isVisible());
+    QWidget* selection = Forms::Loaded(QStringLiteral("feuille1"));
+    ASSERT_NE(selection, nullptr);
+    EXPECT_TRUE(selection->isVisible());
+    // Loaded afresh: no file chosen.
+    services_.messages.clear();
+    Click(QStringLiteral("feuille1"), QStringLiteral("boutonAprès1"));
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Aucun championnat n'a été sélectionné ! "));
+}
+
+TEST_F(NewLeagueTest, ASecondCreationStartsFromTheDefaults)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    Describe(3, 8, 12);
+    QTest::keyClicks(Find<QLineEdit>(QStringLiteral("parametr"), QStringLiteral("Text1")), QStringLiteral("Premier"));
+    DescriptionOk();
+    Click(QStringLiteral("feuille2"), QStringLiteral("boutonAvant2"));
+
+    TypeLeagueName(QStringLiteral("HIVER"));
+    const QString form = QStringLiteral("parametr");
+    EXPECT_TRUE(Find<QRadioButton>(form, QStringLiteral("Option2(4)"))->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(form, QStringLiteral("Option1(0)"))->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(form, QStringLiteral("Option3(10)"))->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(form, QStringLiteral("Text1"))->text(), QString());
+    const LeagueState& s = League();
+    EXPECT_EQ(s.TeamCount, 10);
+    EXPECT_EQ(s.WinPoints, 4);
+    EXPECT_EQ(s.DrawPoints, 2);
+    EXPECT_EQ(s.LossPoints, 1);
+    EXPECT_EQ(s.RelegatedCount, 2);
+    Forms::Loaded(form)->hide();
+}
+
+TEST_F(NewLeagueTest, ADayTypedInANewLeagueIsThereAfterReopening)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    DescriptionOk();
+    TypeNames(TeamsOf(10));
+    Suite();
+    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    auto* club1 = Find<QComboBox>(QStringLiteral("feuille3"), QStringLiteral("club(1)"));
+    auto* club2 = Find<QComboBox>(QStringLiteral("feuille3"), QStringLiteral("club(2)"));
+    club1->setCurrentIndex(3);
+    club2->setCurrentIndex(8);
+    auto* score1 = Find<QLineEdit>(QStringLiteral("feuille3"), QStringLiteral("score(1)"));
+    score1->setFocus();
+    QTest::keyClicks(score1, QStringLiteral("4"));
+    QTest::keyClick(sheet, Qt::Key_F12);
+
+    // A new run of the program.
+    Forms::UnloadAll();
+    League() = LeagueState{};
+    ShowSelection();
+    ClickFile(QStringLiteral("ETE.zrv"), true);
+    sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_EQ(Find<QComboBox>(QStringLiteral("feuille3"), QStringLiteral("club(1)"))->currentText().trimmed(),
+              QStringLiteral("EQUIPE D"));
+    EXPECT_EQ(Find<QComboBox>(QStringLiteral("feuille3"), QStringLiteral("club(2)"))->currentText().trimmed(),
+              QStringLiteral("EQUIPE I"));
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("feuille3"), QStringLiteral("score(1)"))->text(), QStringLiteral("4 "));
+    EXPECT_EQ(League().WinPoints, 4);
+}
+
+TEST_F(NewLeagueTest, ALeagueFileThatCannotBeWrittenIsNotOpened)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    DescriptionOk();
+    TypeNames(TeamsOf(10));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("ETE.zrv")));
+    services_.messages.clear();
+    Suite();
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrv"));
+    EXPECT_TRUE(Forms::Loaded(QStringLiteral("feuille2"))->isVisible());
+    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    EXPECT_FALSE(sheet && sheet->isVisible());
+    EXPECT_EQ(Name(1)->text(), QStringLiteral("Equipe A"));
+}

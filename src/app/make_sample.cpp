@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
@@ -69,8 +70,10 @@ int main(int argc, char* argv[])
             record.Scores(k) = QString(2, QChar(0));
         }
         for (int m = 0; m < n / 2; ++m) {
-            const int home = order.at(m);
-            const int away = order.at(n - 1 - m);
+            int home = order.at(m);
+            int away = order.at(n - 1 - m);
+            if ((day + m) % 2 == 0)
+                std::swap(home, away); // nobody plays at home every time
             record.Teams(2 * m + 1) = qint16(sorted.indexOf(upper.at(home)));
             record.Teams(2 * m + 2) = qint16(sorted.indexOf(upper.at(away)));
             record.Scores(2 * m + 1) = QString::number(goals(4));

@@ -1,5 +1,6 @@
 #include "app/register_forms.h"
 
+#include "reports/feuille4.h"
 #include "setup/code.h"
 #include "setup/feuille1.h"
 #include "setup/feuille2.h"
@@ -16,4 +17,5 @@ void RegisterAllForms()
     Forms::Register(QStringLiteral("nouveauChamp"), [] { return new NouveauChamp; });
     Forms::Register(QStringLiteral("parametr"), [] { return new Parametr; });
     Forms::Register(QStringLiteral("feuille3"), [] { return new Feuille3; });
+    Forms::Register(QStringLiteral("Feuille4"), [] { return new Feuille4; });
 }

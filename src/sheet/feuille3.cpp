@@ -175,6 +175,10 @@ void Feuille3::BuildMenus()
 {
     mnFichier_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
     mnFichier_->setObjectName(QStringLiteral("mnFichier"));
+    QAction* classement = mnFichier_->addAction(QStringLiteral("&Classement"));
+    classement->setObjectName(QStringLiteral("mnclassement"));
+    classement->setShortcut(Qt::Key_F9);
+    connect(classement, &QAction::triggered, this, &Feuille3::ShowStandings);
     mnequipe_ = mnFichier_->addAction(QStringLiteral("Détails du matche "));
     mnequipe_->setObjectName(QStringLiteral("mnequipe"));
     mnFichier_->addSeparator()->setObjectName(QStringLiteral("mnrien1"));
@@ -412,6 +416,29 @@ bool Feuille3::CheckNoDuplicate()
     Services::Get().Message(QStringLiteral("Une équipe est inscrite plusieurs fois\r\npour la même journée"),
                             QStringLiteral("Corrigez ! "));
     return false;
+}
+
+QStringList Feuille3::ClubNames() const
+{
+    QStringList names;
+    for (int e = 0; e < club_[0]->count(); ++e)
+        names << club_[0]->itemText(e);
+    return names;
+}
+
+void Feuille3::ShowStandings()
+{
+    LeagueState& s = League();
+    // The standings are computed from the file: a day that cannot be saved
+    // would be missing from them, so the command stops there.
+    if (!WriteDay(s.CurrentDay))
+        return;
+    if (!CheckNoDuplicate())
+        return;
+    const int shown = s.CurrentDay;
+    s.CurrentDay = 1;
+    if (auto* standings = Forms::Get<StandingsPort>(QStringLiteral("Feuille4")))
+        standings->Present(shown, ClubNames());
 }
 
 void Feuille3::NextDay()

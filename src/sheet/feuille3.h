@@ -41,6 +41,11 @@ public:
     // twice on the displayed day.
     bool CheckNoDuplicate();
 
+    // "&Classement": saves the day, checks it and shows the standings.
+    void ShowStandings();
+    // The entries of the club lists (entry j names team index j).
+    QStringList ClubNames() const;
+
     // Day commands.
     void NextDay();
     void PreviousDay();

@@ -70,6 +70,16 @@ public:
     virtual void ClearClubLists() = 0;
 };
 
+// The standings window.
+class StandingsPort {
+public:
+    virtual ~StandingsPort() = default;
+    // Lays the window out for the open league, runs the season tally on the
+    // match-day file, shows the window and fills its rows. `standingsDay` is
+    // the day the sheet showed; `clubs` the entries of its club lists.
+    virtual void Present(int standingsDay, const QStringList& clubs) = 0;
+};
+
 // The diary's match window.
 class DiaryMatchPort {
 public:

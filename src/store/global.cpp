@@ -1,5 +1,6 @@
 #include "store/global.h"
 
+#include "store/collation.h"
 #include "store/recordfile.h"
 #include "store/texts.h"
 
@@ -29,7 +30,7 @@ bool ReadLeague()
     const LeagueRecord r = DecodeLeague(bytes);
     s.LeagueBuffer = r;
     for (int k = 1; k <= kMaxTeams; ++k)
-        s.TeamNames(k) = ControlText(r.Names(k)).left(kTeamNameLength);
+        s.TeamNames(k) = BoxName(r.Names(k));
     s.WinPoints = r.WinPoints;
     s.DrawPoints = r.DrawPoints;
     s.LossPoints = r.LossPoints;
@@ -46,6 +47,19 @@ bool WriteLeague(const LeagueRecord& record)
     LeagueState& s = League();
     s.LeagueBuffer = record;
     return RecordFile::Write(s.LeagueFileName, kLeagueRecordSize, 1, EncodeLeague(record));
+}
+
+QString BoxName(const QString& storedName)
+{
+    return ControlText(storedName).left(kTeamNameLength);
+}
+
+QStringList ClubListOf(const LeagueRecord& record)
+{
+    QStringList names;
+    for (int k = 1; k <= qBound(0, int(record.TeamCount), kMaxTeams); ++k)
+        names << BoxName(record.Names(k)).toUpper();
+    return SortedClubList(names);
 }
 
 LeagueRecord PeekLeague(const QString& path)

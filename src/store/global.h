@@ -2,6 +2,7 @@
 #include "store/records.h"
 
 #include <QString>
+#include <QStringList>
 
 // The open league: process-wide, alive for the whole run. Every number starts
 // at 0 and every text empty.
@@ -53,6 +54,14 @@ bool ReadLeague();
 // Writes `record` as record 1 of LeagueFileName, applying the empty-file rule,
 // and keeps it as the league buffer. Returns false when the write failed.
 bool WriteLeague(const LeagueRecord& record);
+
+// A team name as its name box holds it: the stored field cut to 15
+// characters, trailing blanks up to that length kept.
+QString BoxName(const QString& storedName);
+
+// The entries of the club lists of a league: the upper-case names of slots
+// 1..TeamCount in club order; entry j names team index j.
+QStringList ClubListOf(const LeagueRecord& record);
 
 // Reads a league file without creating anything, for the check made before
 // a league is opened.

@@ -55,6 +55,14 @@ QByteArray Read(const QString& path, int recordLength, int n, bool createIfMissi
     return record;
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
 bool Write(const QString& path, int recordLength, int n, const QByteArray& record)
 {
     if (n < 1 || record.size() != recordLength)

@@ -17,6 +17,9 @@ bool Prepare(const QString& path);
 // created empty, as opening it for random access does.
 QByteArray Read(const QString& path, int recordLength, int n, bool createIfMissing);
 
+// The whole file in one read, empty for a missing file; nothing is created.
+QByteArray ReadAll(const QString& path);
+
 // Writes record n after applying the empty-file rule. A gap between the end
 // of the file and the record is filled with zeros. Returns true only when
 // every byte was written and flushed.

@@ -10,6 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable failures: texts print as themselves.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 // Bytes from hex text; blanks and line breaks are ignored.
 QByteArray Hex(const char* text);
 // Bytes of a file, empty when missing.

@@ -1,0 +1,371 @@
+#include "reports/feuille4.h"
+
+#include "reports/tally.h"
+#include "store/formkit.h"
+#include "store/global.h"
+#include "store/services.h"
+#include "store/texts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+constexpr int kRowTop = 68;
+constexpr int kRowStep = 20;  // 300 twips
+constexpr int kPanelLeft = 604; // 9060 twips
+constexpr int kSlotTop = 90;
+constexpr int kSlotStep = 18;
+constexpr double kVerticalUnit = 445.0108; // twips
+
+struct Column {
+    int x;
+    int width;
+    const char* heading;
+    bool yellow;
+};
+
+const Column kLayout[11] = {
+    {30, 160, "CLUB", false}, {192, 36, "Pts", true},  {230, 32, "J", false},
+    {264, 32, "G", true},     {298, 32, "N", true},    {332, 32, "P", true},
+    {366, 38, "BP", false},   {406, 38, "BC", false},  {446, 42, "Diff", true},
+    {490, 38, "BD", false},   {530, 38, "BE", false},
+};
+
+void SetBold(QLabel* label, bool bold)
+{
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+}
+
+} // namespace
+
+const std::array<const char*, 11> Feuille4::kColumns = {"equipe", "pointe", "joue", "gagne", "nul", "perdu",
+                                                        "pour",   "contre", "diff", "dom",   "ext"};
+
+Feuille4::Feuille4(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Feuille4"));
+    setWindowTitle(QStringLiteral("Classement du championnat"));
+    MakeToolWindow(this);
+    setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("standingsArea"));
+    SetBackColour(central, Qt::white);
+    setCentralWidget(central);
+    BuildTable();
+    BuildPanel();
+    BuildMenus();
+    SetFormSizeTwips(this, 8715, 6810);
+    CentreForm(this);
+}
+
+void Feuille4::BuildTable()
+{
+    QWidget* area = centralWidget();
+    const QFont titleFont = UiFont(QStringLiteral("MS Sans Serif"), 13.5, true);
+    label4_ = new QLabel(area);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    label4_->setFont(titleFont);
+    label4_->setAlignment(Qt::AlignCenter);
+    label4_->setGeometry(0, 0, 581, 22);
+    label5_ = new QLabel(area);
+    label5_->setObjectName(QStringLiteral("Label5"));
+    label5_->setFont(titleFont);
+    label5_->setAlignment(Qt::AlignCenter);
+    label5_->setGeometry(0, 22, 581, 20);
+
+    auto* band = new QFrame(area);
+    band->setObjectName(QStringLiteral("Shape1"));
+    SetBackColour(band, QColor(224, 224, 224));
+    band->setGeometry(28, 44, 542, 22);
+    const QFont headingFont = UiFont(QStringLiteral("Arial"), 11.25, true);
+    for (const Column& c : kLayout) {
+        auto* heading = new QLabel(QString::fromLatin1(c.heading), band);
+        heading->setFont(headingFont);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setGeometry(c.x - 28, 1, c.width, 20);
+    }
+
+    const QFont cellFont = UiFont(QStringLiteral("Arial"), 12, false);
+    const QFont clubFont = UiFont(QStringLiteral("Arial"), 11.25, false);
+    for (int r = 1; r <= kMaxTeams; ++r) {
+        const int y = kRowTop + (r - 1) * kRowStep;
+        auto* rank = new QLabel(QString::number(r), area);
+        rank->setObjectName(Indexed(QStringLiteral("Label2"), r));
+        rank->setFont(UiFont(QStringLiteral("Arial"), 9.75, true));
+        rank->setAlignment(Qt::AlignCenter);
+        rank->setGeometry(4, y, 24, 19);
+        rank_[r - 1] = rank;
+        for (int c = 0; c < 11; ++c) {
+            auto* cell = new QLabel(area);
+            cell->setObjectName(Indexed(QString::fromLatin1(kColumns[c]), r));
+            cell->setFont(c == 0 ? clubFont : cellFont);
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setFrameShape(QFrame::Box);
+            cell->setGeometry(kLayout[c].x, y, kLayout[c].width, 19);
+            cells_[r - 1][c] = cell;
+        }
+    }
+    // The window's own look of the leader's row.
+    for (QLabel* cell : cells_[0])
+        SetBold(cell, true);
+    SetTextColour(rank_[0], PaletteColour(9));
+
+    const int under[5] = {10, 12, 14, 16, 18};
+    for (int i = 0; i < 5; ++i) {
+        auto* line = new QFrame(area);
+        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        SetBackColour(line, QColor(192, 192, 192));
+        line->setGeometry(4, kRowTop + under[i] * kRowStep - 1, 566, 1);
+        line->lower();
+    }
+}
+
+void Feuille4::BuildPanel()
+{
+    QWidget* area = centralWidget();
+    dateMatche_ = new QLabel(area);
+    dateMatche_->setObjectName(QStringLiteral("Datematche"));
+    dateMatche_->setFont(UiFont(QStringLiteral("MS Sans Serif"), 18, false));
+    dateMatche_->setAlignment(Qt::AlignCenter);
+    dateMatche_->setGeometry(kPanelLeft, 0, 160, 28);
+    auto* caption = new QLabel(QStringLiteral("Journée N°"), area);
+    caption->setObjectName(QStringLiteral("Label6"));
+    caption->setFont(UiFont(QStringLiteral("Arial"), 12, true));
+    caption->setGeometry(kPanelLeft, 44, 90, 24);
+    journee_ = new QLabel(area);
+    journee_->setObjectName(QStringLiteral("journee"));
+    journee_->setFont(UiFont(QStringLiteral("Arial"), 48, true));
+    SetTextColour(journee_, QColor(255, 0, 0));
+    journee_->setGeometry(kPanelLeft + 88, 26, 76, 60);
+
+    shape2_ = new QFrame(area);
+    shape2_->setObjectName(QStringLiteral("Shape2"));
+    shape2_->setFrameShape(QFrame::Box);
+    shape2_->setLineWidth(3);
+    shape2_->setGeometry(kPanelLeft, kSlotTop - 6, 160, Px(PanelFrameTwips(kMaxTeams)));
+
+    const int frameIndex[9] = {0, 1, 2, 3, 4, 12, 14, 16, 18};
+    for (int k = 1; k <= 9; ++k) {
+        auto* frame = new QFrame(area);
+        frame->setObjectName(Indexed(QStringLiteral("Shape3"), frameIndex[k - 1]));
+        frame->setFrameShape(QFrame::Box);
+        frame->setGeometry(kPanelLeft + 122, kSlotTop + (2 * k - 2) * kSlotStep - 1, 32, 2 * kSlotStep);
+        scoreFrames_[k - 1] = frame;
+    }
+    for (int i = 0; i < kMaxTeams; ++i) {
+        const int y = kSlotTop + i * kSlotStep;
+        auto* name = new QLabel(area);
+        name->setObjectName(Indexed(QStringLiteral("Label7"), i));
+        name->setFrameShape(QFrame::Box);
+        name->setAlignment(Qt::AlignCenter);
+        SetBackColour(name, QColor(224, 224, 224));
+        name->setGeometry(kPanelLeft + 6, y, 112, 17);
+        panelNames_[i] = name;
+        auto* score = new QLabel(area);
+        score->setObjectName(Indexed(QStringLiteral("Label8"), i));
+        score->setFont(UiFont(QStringLiteral("MS Sans Serif"), 12, true));
+        score->setAlignment(Qt::AlignCenter);
+        score->setGeometry(kPanelLeft + 124, y, 28, 17);
+        panelScores_[i] = score;
+    }
+}
+
+void Feuille4::BuildMenus()
+{
+    QAction* retour = menuBar()->addAction(QStringLiteral("&Retour"));
+    retour->setObjectName(QStringLiteral("mnquitter"));
+    connect(retour, &QAction::triggered, this, &Feuille4::Retour);
+    QMenu* imprime = menuBar()->addMenu(QStringLiteral("&Imprimer"));
+    imprime->setObjectName(QStringLiteral("mnimprime"));
+    QAction* claJ = imprime->addAction(QStringLiteral("Le classement et la journée"));
+    claJ->setObjectName(QStringLiteral("mnClaJ"));
+    connect(claJ, &QAction::triggered, this, &Feuille4::PrintStandingsAndDay);
+    QAction* clas = imprime->addAction(QStringLiteral("Le classement seulement"));
+    clas->setObjectName(QStringLiteral("mnClass"));
+    connect(clas, &QAction::triggered, this, &Feuille4::PrintStandingsOnly);
+    QAction* aide = menuBar()->addAction(QStringLiteral("&Aide"));
+    aide->setObjectName(QStringLiteral("mnaide"));
+    connect(aide, &QAction::triggered, this, &Feuille4::ShowHelp);
+}
+
+int Feuille4::PanelFrameTwips(int teamCount)
+{
+    const double units = 11.224 - (18 - teamCount) / 2 * 1.213;
+    return int(units * kVerticalUnit + 0.5);
+}
+
+void Feuille4::SetRowVisible(int row, bool visible)
+{
+    rank_[row - 1]->setVisible(visible);
+    for (QLabel* cell : cells_[row - 1])
+        cell->setVisible(visible);
+}
+
+void Feuille4::Present(int standingsDay, const QStringList& clubs)
+{
+    const LeagueState& s = League();
+    const int n = qBound(0, int(clubs.size()), int(kMaxTeams));
+    filled_ = false;
+
+    standingsDay_ = standingsDay;
+    journee_->setText(SignedText(standingsDay));
+    for (int r = 1; r <= n; ++r) {
+        if (r > 1) {
+            for (QLabel* cell : cells_[r - 1])
+                SetBold(cell, false);
+            SetTextColour(rank_[r - 1], PaletteColour(0));
+            SetBold(rank_[r - 1], true);
+        }
+        for (int c = 0; c < 11; ++c) {
+            SetBackColour(cells_[r - 1][c], PaletteColour(kLayout[c].yellow ? 14 : 15));
+            SetTextColour(cells_[r - 1][c], PaletteColour(0));
+        }
+    }
+    for (QLabel* cell : cells_[0]) {
+        SetTextColour(cell, PaletteColour(9));
+        SetBold(cell, true);
+    }
+    SetTextColour(rank_[0], PaletteColour(9));
+
+    for (int r = 1; r <= kMaxTeams; ++r)
+        SetRowVisible(r, r <= n);
+    SetFormHeightTwips(this, n * 310 + 1720);
+
+    const int relegated = qBound(0, int(s.RelegatedCount), n);
+    for (int r = n - relegated + 1; r <= n; ++r) {
+        for (QLabel* cell : cells_[r - 1]) {
+            SetTextColour(cell, PaletteColour(12));
+            SetBold(cell, true);
+        }
+        SetTextColour(rank_[r - 1], PaletteColour(12));
+        SetBold(rank_[r - 1], true);
+    }
+
+    label4_->setText(s.LeagueTitle.trimmed().toUpper() + QStringLiteral(" - ") +
+                     s.LeagueCategory.trimmed().toUpper());
+    label5_->setText(s.LeagueDivision.trimmed());
+
+    dateMatche_->setText(s.DayDate);
+    for (int i = 1; i <= kMaxTeams; ++i) {
+        QLabel* name = panelNames_[i - 1];
+        QLabel* score = panelScores_[i - 1];
+        if (i <= n) {
+            name->setText(s.DayTeamNames(i).trimmed().toUpper());
+            score->setText(s.DayScores(i));
+            SetBackColour(name, QColor(224, 224, 224));
+        }
+        name->setVisible(i <= n);
+        score->setVisible(i <= n);
+    }
+    for (int k = 1; k <= 9; ++k)
+        scoreFrames_[k - 1]->setVisible(k <= n / 2);
+    shape2_->setFixedHeight(Px(PanelFrameTwips(n)));
+    shape2_->setProperty("twipsHeight", PanelFrameTwips(n));
+
+    Forms::Show(this);
+
+    const std::vector<TeamTally> tally =
+        TallySeason(ReadSeason(DayFileNameOf(s.LeagueFileName), n),
+                    PointsScheme{s.WinPoints, s.DrawPoints, s.LossPoints}, clubs, DayPoints());
+    for (int j = 0; j < n; ++j) {
+        const TeamTally& t = tally[j];
+        const int r = t.Position;
+        if (r < 1 || r > n)
+            continue;
+        const int values[10] = {t.Points, t.Played, t.Won, t.Drawn, t.Lost, t.GoalsFor, t.GoalsAgainst,
+                                t.GoalsFor - t.GoalsAgainst, t.HomeGoalsFor, t.AwayGoalsFor};
+        cells_[r - 1][0]->setText(clubs.at(j));
+        for (int c = 0; c < 10; ++c)
+            cells_[r - 1][c + 1]->setText(NumText(values[c]));
+    }
+    filled_ = true;
+    if (isActiveWindow())
+        OnActivated();
+}
+
+void Feuille4::OnActivated()
+{
+    if (!filled_)
+        return;
+    const LeagueState& s = League();
+    const QString own = s.TeamNames(1).trimmed().toUpper();
+    journee_->setText(SignedText(standingsDay_));
+    const int n = qBound(0, int(s.TeamCount), int(kMaxTeams));
+    for (int r = 1; r <= n; ++r) {
+        if (cells_[r - 1][0]->text().trimmed().toUpper() == own) {
+            for (QLabel* cell : cells_[r - 1]) {
+                SetBold(cell, true);
+                SetBackColour(cell, PaletteColour(7));
+                SetTextColour(cell, PaletteColour(0));
+            }
+        }
+        if (panelNames_[r - 1]->text().trimmed().toUpper() == own)
+            SetBackColour(panelNames_[r - 1], PaletteColour(15));
+    }
+}
+
+void Feuille4::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+void Feuille4::Retour()
+{
+    for (int r = 1; r <= kMaxTeams; ++r)
+        SetRowVisible(r, true);
+    hide();
+    Forms::Show(Forms::Touch(QStringLiteral("feuille3")));
+}
+
+QString Feuille4::HelpText()
+{
+    const QStringList lines = {
+        QStringLiteral(" Important !"),
+        QString(),
+        QStringLiteral("En cliquant sur IMPRIMER vous allez imprimer le classement (évidement !)  "),
+        QStringLiteral("mais aussi les résultats de la journée affichée en dernier sur la fenêtre"),
+        QStringLiteral("précédente. Vérifiez donc ,en faisant RETOUR dans le menu ,que la journée "),
+        QStringLiteral("que vous voulez imprimer avec le classement est visible sur la fenêtre "),
+        QStringLiteral("JOURNEE DE CHAMPIONNAT."),
+        QString(),
+        QStringLiteral(" "),
+    };
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+void Feuille4::ShowHelp()
+{
+    Services::Get().Message(HelpText(), QStringLiteral("Attention  "), Services::Buttons::Ok,
+                            Services::Icon::Information);
+}
+
+void Feuille4::PrintClientArea()
+{
+    // The client area at the window's present size, without the menu bar.
+    QWidget* area = centralWidget();
+    area->setGeometry(0, menuBar()->height(), width(), height() - menuBar()->height());
+    if (!Services::Get().PrintImage(area->grab().toImage()))
+        Services::Get().Message(QStringLiteral("Impossible d'imprimer !"), QString());
+}
+
+void Feuille4::PrintStandingsOnly()
+{
+    CentreForm(this);
+    PrintClientArea();
+}
+
+void Feuille4::PrintStandingsAndDay()
+{
+    SetFormWidthTwips(this, 11505);
+    CentreForm(this);
+    PrintClientArea();
+    SetFormWidthTwips(this, 8775);
+    CentreForm(this);
+}

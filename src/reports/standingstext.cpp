@@ -1,0 +1,73 @@
+#include "reports/standingstext.h"
+
+#include "store/texts.h"
+
+namespace {
+
+constexpr int kClubWidth = 15;
+
+QStringList Values(const TeamTally& t)
+{
+    return {NumText(t.Points),     NumText(t.Played),       NumText(t.Won),
+            NumText(t.Drawn),      NumText(t.Lost),         NumText(t.GoalsFor),
+            NumText(t.GoalsAgainst), NumText(t.GoalsFor - t.GoalsAgainst),
+            NumText(t.HomeGoalsFor), NumText(t.AwayGoalsFor)};
+}
+
+const QStringList kHeadings = {QStringLiteral("Pts"), QStringLiteral("J"),  QStringLiteral("G"),
+                               QStringLiteral("N"),   QStringLiteral("P"),  QStringLiteral("BP"),
+                               QStringLiteral("BC"),  QStringLiteral("Diff"), QStringLiteral("BD"),
+                               QStringLiteral("BE")};
+const int kWidths[10] = {4, 4, 4, 4, 4, 5, 5, 6, 5, 5};
+
+QString Line(const QString& rank, const QString& club, const QStringList& values)
+{
+    QString line = rank.rightJustified(3) + QStringLiteral("  ") + FitText(club, kClubWidth);
+    for (int i = 0; i < values.size(); ++i)
+        line += values.at(i).rightJustified(kWidths[i]);
+    return line;
+}
+
+QString CsvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QString StandingsTable(const StandingsReport& report)
+{
+    const std::vector<int> order = StandingsOrder(report.tally);
+    const int n = int(order.size());
+    const QString header = Line(QString(), QStringLiteral("CLUB"), kHeadings);
+    QString out = report.title + QLatin1Char('\n') + report.division + QStringLiteral("\n\n") + header + QLatin1Char('\n');
+    for (int r = 1; r <= n; ++r) {
+        if (r == n - report.relegated + 1) {
+            const QString mark = QStringLiteral(" relégation ");
+            out += QString(5, QLatin1Char('-')) + mark +
+                   QString(qMax(0, int(header.size()) - 5 - int(mark.size())), QLatin1Char('-')) + QLatin1Char('\n');
+        }
+        const int j = order[r - 1];
+        out += Line(QString::number(r), report.clubs.at(j).trimmed(), Values(report.tally[j])) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString StandingsCsv(const StandingsReport& report)
+{
+    const std::vector<int> order = StandingsOrder(report.tally);
+    const int n = int(order.size());
+    QString out = QStringLiteral("rang,CLUB,") + kHeadings.join(QLatin1Char(',')) + QStringLiteral(",relégué\n");
+    for (int r = 1; r <= n; ++r) {
+        const int j = order[r - 1];
+        QStringList fields = {QString::number(r), CsvField(report.clubs.at(j).trimmed())};
+        fields += Values(report.tally[j]);
+        fields << (r > n - report.relegated ? QStringLiteral("oui") : QStringLiteral("non"));
+        out += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return out;
+}

@@ -1,0 +1,128 @@
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+CliRun Cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(ZORVANE_CLI), args);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        // Ten teams, 3-1-0, two relegated; days 1 and 2 played in part.
+        QStringList teams = {QStringLiteral("Vaillante"), QStringLiteral("Étoile"),   QStringLiteral("Zebres"),
+                             QStringLiteral("Lions"),     QStringLiteral("Castors"),  QStringLiteral("Olympic"),
+                             QStringLiteral("Dragons"),   QStringLiteral("Mouettes"), QStringLiteral("Alouettes"),
+                             QStringLiteral("Bruyeres")};
+        LeagueRecord league = MakeLeague(teams, 3, 1, 0, 2);
+        league.Title = QStringLiteral("Coupe d'essai");
+        WriteLeagueFile(Path("ETE.zrv"), league);
+        // Club order: ALOUETTES 0, BRUYERES 1, CASTORS 2, DRAGONS 3, ÉTOILE 4,
+        // LIONS 5, MOUETTES 6, OLYMPIC 7, VAILLANTE 8, ZEBRES 9.
+        WriteDayFile(Path("ETE.zrj"), 1,
+                     MakeDay(QStringLiteral("06/09/2026"), {8, 0, 4, 9, 5, 2, 7, 6, 3, 1},
+                             {QStringLiteral("3 "), QStringLiteral("1 "), QStringLiteral("0 "), QStringLiteral("0 "),
+                              QStringLiteral("F "), QStringLiteral("2 "), QStringLiteral("1 "), QStringLiteral("4 "),
+                              QStringLiteral("  "), QStringLiteral("  ")}));
+        WriteDayFile(Path("ETE.zrj"), 2,
+                     MakeDay(QStringLiteral("13/09/2026"), {0, 8, 9, 4},
+                             {QStringLiteral("2 "), QStringLiteral("2 "), QStringLiteral("1 "), QStringLiteral("0 ")}));
+    }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files); }
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(CliTest, PrintsTheStandingsAsATable)
+{
+    const CliRun r = Cli({QStringLiteral("classement"), Path("ETE.zrv")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString expected = QStringLiteral(
+        "COUPE D'ESSAI - SENIOR\n"
+        "Honneur\n"
+        "\n"
+        "     CLUB            Pts   J   G   N   P   BP   BC  Diff   BD   BE\n"
+        "  1  VAILLANTE         4   2   1   1   0    5    3     2    3    2\n"
+        "  2  ZEBRES            4   2   1   1   0    1    0     1    1    0\n"
+        "  3  MOUETTES          3   1   1   0   0    4    1     3    0    4\n"
+        "  4  CASTORS           3   1   1   0   0    2    0     2    0    2\n"
+        "  5  ÉTOILE            1   2   0   1   1    0    1    -1    0    0\n"
+        "  6  ALOUETTES         1   2   0   1   1    3    5    -2    2    1\n"
+        "  7  BRUYERES          0   0   0   0   0    0    0     0    0    0\n"
+        "  8  DRAGONS           0   0   0   0   0    0    0     0    0    0\n")
+        + QString(5, QLatin1Char('-')) + QStringLiteral(" relégation ") + QString(49, QLatin1Char('-'))
+        + QStringLiteral("\n"
+        "  9  LIONS             0   1   0   0   0    0    2    -2    0    0\n"
+        " 10  OLYMPIC           0   1   0   0   1    1    4    -3    1    0\n");
+    EXPECT_EQ(r.out.toStdString(), expected.toStdString());
+}
+
+TEST_F(CliTest, PrintsTheSameRowsAsCsv)
+{
+    const CliRun r = Cli({QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--csv")});
+    EXPECT_EQ(r.exitCode, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 12); // header, ten rows, final line break
+    EXPECT_EQ(lines[0], QStringLiteral("rang,CLUB,Pts,J,G,N,P,BP,BC,Diff,BD,BE,relégué"));
+    EXPECT_EQ(lines[1], QStringLiteral("1,VAILLANTE,4,2,1,1,0,5,3,2,3,2,non"));
+    EXPECT_EQ(lines[2], QStringLiteral("2,ZEBRES,4,2,1,1,0,1,0,1,1,0,non"));
+    EXPECT_EQ(lines[5], QStringLiteral("5,ÉTOILE,1,2,0,1,1,0,1,-1,0,0,non"));
+    EXPECT_EQ(lines[9], QStringLiteral("9,LIONS,0,1,0,0,0,0,2,-2,0,0,oui"));
+    EXPECT_EQ(lines[10], QStringLiteral("10,OLYMPIC,0,1,0,0,1,1,4,-3,1,0,oui"));
+    EXPECT_EQ(lines[11], QString());
+}
+
+TEST_F(CliTest, ErrorsAreFrenchLinesWithAFailingExitCode)
+{
+    QFile bad(Path("ABIME.zrv"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(100, 'x'));
+    bad.close();
+    const QStringList before = Files();
+
+    CliRun r = Cli({QStringLiteral("classement"), Path("ABSENT.zrv")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.trimmed(), QStringLiteral("Fichier introuvable : ") + Path("ABSENT.zrv"));
+    EXPECT_TRUE(r.out.isEmpty());
+
+    r = Cli({QStringLiteral("classement"), Path("ABIME.zrv")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.trimmed(), QStringLiteral("Ce fichier n'est pas un championnat valide : ") + Path("ABIME.zrv"));
+
+    r = Cli({QStringLiteral("standings"), Path("ETE.zrv")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Usage : zorvane-cli classement")));
+
+    // Reading only: no match-day file made for the damaged league.
+    EXPECT_EQ(Files(), before);
+}
+
+TEST_F(CliTest, ALeagueWithoutMatchDaysGivesAnEmptyTable)
+{
+    ASSERT_TRUE(QFile::remove(Path("ETE.zrj")));
+    const CliRun r = Cli({QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--csv")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("1,ALOUETTES,0,0,0,0,0,0,0,0,0,0,non")));
+    EXPECT_FALSE(QFile::exists(Path("ETE.zrj")));
+}

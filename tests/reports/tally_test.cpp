@@ -1,0 +1,206 @@
+#include "reports/tally.h"
+#include "store/recordfile.h"
+#include "support/fixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const PointsScheme k421{4, 2, 1};
+
+QStringList Clubs(int n)
+{
+    QStringList clubs;
+    for (int i = 0; i < n; ++i)
+        clubs << QStringLiteral("CLUB %1").arg(QChar('A' + i));
+    return clubs;
+}
+
+// A day of `n` teams whose first slots hold `slots`, the rest empty.
+SeasonDay Day(int n, const std::vector<DaySlot>& filled)
+{
+    SeasonDay day(n);
+    for (size_t i = 0; i < filled.size(); ++i)
+        day[i] = filled[i];
+    return day;
+}
+
+struct Side {
+    int played, won, drawn, lost, goalsFor, goalsAgainst, dayPoints;
+};
+
+} // namespace
+
+TEST(TallySeason, ScoresMarksAndBlanks)
+{
+    struct Case {
+        const char* home;
+        const char* away;
+        Side h;
+        Side a;
+    };
+    const Case cases[] = {
+        {"3 ", "1 ", {1, 1, 0, 0, 3, 1, 4}, {1, 0, 0, 1, 1, 3, 1}},
+        {"10", "9 ", {1, 1, 0, 0, 10, 9, 4}, {1, 0, 0, 1, 9, 10, 1}},
+        {"1 ", "1 ", {1, 0, 1, 0, 1, 1, 2}, {1, 0, 1, 0, 1, 1, 2}},
+        {"F ", "3 ", {1, 0, 0, 0, 0, 3, 0}, {1, 1, 0, 0, 3, 0, 4}},
+        {"f ", "2 ", {1, 0, 0, 0, 0, 2, 0}, {1, 1, 0, 0, 2, 0, 4}},
+        {"F ", "  ", {1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
+        {"F ", "F ", {1, 1, 0, 0, 0, 0, 4}, {1, 1, 0, 0, 0, 0, 4}},
+        {"T ", "T ", {1, 1, 0, 0, 0, 0, 4}, {1, 1, 0, 0, 0, 0, 4}},
+        {"T ", "0 ", {1, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 4}},
+        {"2 ", "  ", {1, 1, 0, 0, 2, 0, 4}, {0, 0, 0, 0, 0, 0, 0}},
+        {"0 ", "  ", {1, 0, 1, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 0}},
+        {"1F", "0 ", {1, 1, 0, 0, 1, 0, 4}, {1, 0, 0, 1, 0, 1, 1}},
+        {"FF", "0 ", {1, 0, 1, 0, 0, 0, 2}, {1, 0, 1, 0, 0, 0, 2}},
+        {"  ", "  ", {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SeasonDay> days = {
+            Day(10, {{0, QString::fromLatin1(c.home)}, {1, QString::fromLatin1(c.away)}})};
+        DayPointsTable points{};
+        const auto t = TallySeason(days, k421, Clubs(10), points);
+        const std::string what = std::string(c.home) + "-" + c.away;
+        const TeamTally& h = t[0];
+        const TeamTally& a = t[1];
+        EXPECT_EQ(h.Played, c.h.played) << what;
+        EXPECT_EQ(h.Won, c.h.won) << what;
+        EXPECT_EQ(h.HomeWon, c.h.won) << what;
+        EXPECT_EQ(h.Drawn, c.h.drawn) << what;
+        EXPECT_EQ(h.HomeDrawn, c.h.drawn) << what;
+        EXPECT_EQ(h.Lost, c.h.lost) << what;
+        EXPECT_EQ(h.HomeLost, c.h.lost) << what;
+        EXPECT_EQ(h.GoalsFor, c.h.goalsFor) << what;
+        EXPECT_EQ(h.HomeGoalsFor, c.h.goalsFor) << what;
+        EXPECT_EQ(h.GoalsAgainst, c.h.goalsAgainst) << what;
+        EXPECT_EQ(h.HomeGoalsAgainst, c.h.goalsAgainst) << what;
+        EXPECT_EQ(h.AwayWon + h.AwayDrawn + h.AwayLost + h.AwayGoalsFor + h.AwayGoalsAgainst, 0) << what;
+        EXPECT_EQ(a.Played, c.a.played) << what;
+        EXPECT_EQ(a.Won, c.a.won) << what;
+        EXPECT_EQ(a.AwayWon, c.a.won) << what;
+        EXPECT_EQ(a.Drawn, c.a.drawn) << what;
+        EXPECT_EQ(a.AwayDrawn, c.a.drawn) << what;
+        EXPECT_EQ(a.Lost, c.a.lost) << what;
+        EXPECT_EQ(a.AwayLost, c.a.lost) << what;
+        EXPECT_EQ(a.GoalsFor, c.a.goalsFor) << what;
+        EXPECT_EQ(a.AwayGoalsFor, c.a.goalsFor) << what;
+        EXPECT_EQ(a.AwayGoalsAgainst, c.a.goalsAgainst) << what;
+        EXPECT_EQ(a.HomeWon + a.HomeDrawn + a.HomeLost + a.HomeGoalsFor, 0) << what;
+        EXPECT_EQ(points[0][1], c.h.dayPoints) << what;
+        EXPECT_EQ(points[1][1], c.a.dayPoints) << what;
+        EXPECT_EQ(h.Points, 4 * h.Won + 2 * h.Drawn + 1 * h.Lost) << what;
+    }
+}
+
+TEST(TallySeason, ATeamTwiceOnADayCountsTwiceButEarnsItsDayPointsOnce)
+{
+    const std::vector<SeasonDay> days = {
+        Day(10, {{0, QStringLiteral("3 ")}, {1, QStringLiteral("1 ")},
+                 {2, QStringLiteral("0 ")}, {0, QStringLiteral("2 ")},
+                 {0, QStringLiteral("1 ")}, {3, QStringLiteral("1 ")}})};
+    DayPointsTable points{};
+    const auto t = TallySeason(days, k421, Clubs(10), points);
+    EXPECT_EQ(t[0].Played, 3);
+    EXPECT_EQ(t[0].Won, 2);
+    EXPECT_EQ(t[0].Drawn, 1);
+    EXPECT_EQ(t[0].HomeWon, 1);
+    EXPECT_EQ(t[0].AwayWon, 1);
+    EXPECT_EQ(t[0].Points, 10);
+    EXPECT_EQ(points[0][1], 4 + 2); // one win and one draw, each counted once
+}
+
+TEST(TallySeason, NothingEnteredTiesEveryoneAndNamesDecideByCharacterCode)
+{
+    const QStringList clubs = {QStringLiteral("ALOUETTES      "), QStringLiteral("ÉTOILE         "),
+                               QStringLiteral("LIONS"),           QStringLiteral("ZEBRES         ")};
+    DayPointsTable points;
+    for (auto& row : points)
+        row.fill(99);
+    const std::vector<SeasonDay> days(6, SeasonDay(4));
+    const auto t = TallySeason(days, k421, clubs, points);
+    for (const TeamTally& x : t) {
+        EXPECT_EQ(x.Played + x.Won + x.GoalsFor + x.Points, 0);
+        EXPECT_EQ(x.AttackRank, 1);
+        EXPECT_EQ(x.DefenceRank, 1);
+    }
+    EXPECT_EQ(t[0].Position, 1); // ALOUETTES
+    EXPECT_EQ(t[2].Position, 2); // LIONS
+    EXPECT_EQ(t[3].Position, 3); // ZEBRES
+    EXPECT_EQ(t[1].Position, 4); // ÉTOILE: É has a higher code than Z
+    for (int j = 0; j < 4; ++j)
+        for (int d = 1; d <= 6; ++d)
+            EXPECT_EQ(points[j][d], 0);
+    // Cells of other teams and days are left as they were.
+    EXPECT_EQ(points[4][1], 99);
+    EXPECT_EQ(points[0][7], 99);
+    EXPECT_EQ(StandingsOrder(t), (std::vector<int>{0, 2, 3, 1}));
+}
+
+TEST(TallySeason, PointsThenDifferenceThenGoalsScoredAndSharedRanks)
+{
+    // A: 3 pts (3-0); B: 3 pts (4-2); C: 3 pts (5-3); D..F lose; G-H draw.
+    const std::vector<SeasonDay> days = {
+        Day(8, {{0, QStringLiteral("3 ")}, {3, QStringLiteral("0 ")},
+                {1, QStringLiteral("4 ")}, {4, QStringLiteral("2 ")},
+                {2, QStringLiteral("5 ")}, {5, QStringLiteral("3 ")},
+                {6, QStringLiteral("3 ")}, {7, QStringLiteral("3 ")}})};
+    DayPointsTable points{};
+    const auto t = TallySeason(days, PointsScheme{3, 1, 0}, Clubs(8), points);
+    EXPECT_EQ(t[0].Position, 1); // difference +3
+    EXPECT_EQ(t[2].Position, 2); // +2 with 5 scored
+    EXPECT_EQ(t[1].Position, 3); // +2 with 4 scored
+    EXPECT_EQ(t[6].Position, 4); // draws: 1 point, 3 scored
+    EXPECT_EQ(t[7].Position, 5);
+    EXPECT_EQ(t[5].Position, 6); // -2, 3 scored
+    EXPECT_EQ(t[4].Position, 7); // -2, 2 scored
+    EXPECT_EQ(t[3].Position, 8); // -3
+    // Goals for: 3,4,5,0,2,3,3,3 -> attack ranks share and skip.
+    EXPECT_EQ(t[2].AttackRank, 1);
+    EXPECT_EQ(t[1].AttackRank, 2);
+    EXPECT_EQ(t[0].AttackRank, 3);
+    EXPECT_EQ(t[6].AttackRank, 3);
+    EXPECT_EQ(t[4].AttackRank, 7);
+    EXPECT_EQ(t[3].AttackRank, 8);
+    // Goals against: 0,2,3,3,4,5,3,3 -> defence ranks.
+    EXPECT_EQ(t[0].DefenceRank, 1);
+    EXPECT_EQ(t[1].DefenceRank, 2);
+    EXPECT_EQ(t[2].DefenceRank, 3);
+    EXPECT_EQ(t[7].DefenceRank, 3);
+    EXPECT_EQ(t[4].DefenceRank, 7);
+    EXPECT_EQ(t[5].DefenceRank, 8);
+}
+
+TEST(TallySeason, ReadsTheDaysAsTheSheetShowsThemWithoutCreatingFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("ETE.zrj"));
+    EXPECT_EQ(ReadSeason(file, 10).size(), 18u);
+    EXPECT_FALSE(QFile::exists(file));
+
+    // Day 2 only: team 0 at home with 2, a never-written slot 3..4, an index
+    // of another league in slot 5.
+    DayRecord day = MakeDay(QStringLiteral("01/01/2026"), {0, 1}, {QStringLiteral("2 "), QStringLiteral("1 ")});
+    day.Teams(5) = 14;
+    day.Scores(5) = QStringLiteral("3 ");
+    day.Teams(6) = 2;
+    day.Scores(6) = QStringLiteral("0 ");
+    ASSERT_TRUE(RecordFile::Write(file, kDayRecordSize, 2, EncodeDay(day)));
+    const auto season = ReadSeason(file, 10);
+    ASSERT_EQ(season.size(), 18u);
+    EXPECT_EQ(season[0][0].team, -1); // day 1 never written
+    EXPECT_EQ(season[1][0].team, 0);
+    EXPECT_EQ(season[1][0].score, QStringLiteral("2 "));
+    EXPECT_EQ(season[1][2].team, -1);
+    EXPECT_EQ(season[1][2].score, QString());
+    EXPECT_EQ(season[1][4].team, -1);
+    DayPointsTable points{};
+    const auto t = TallySeason(season, k421, Clubs(10), points);
+    EXPECT_EQ(t[0].Won, 1);
+    EXPECT_EQ(t[0].Played, 1); // the never-written slots are not team 0
+    EXPECT_EQ(t[2].Won, 0);    // its opponent is no team, so 0 against 3
+    EXPECT_EQ(t[2].Lost, 1);
+}

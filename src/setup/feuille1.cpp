@@ -120,17 +120,17 @@ void Feuille1::OnFileClicked(const QString& fileName)
 void Feuille1::OnFileDoubleClicked(const QString& fileName)
 {
     OnFileClicked(fileName);
-    if (nomfichier_->text().isEmpty()) {
-        Services::Get().Message(QStringLiteral("Aucun championnat n'a été sélectionné ! "),
-                                QStringLiteral(" Attention !"));
-        return;
-    }
-    OpenLeague();
+    OpenChosenLeague();
 }
 
 void Feuille1::OnSuite()
 {
     ClearDiaryMatch();
+    OpenChosenLeague();
+}
+
+void Feuille1::OpenChosenLeague()
+{
     if (nomfichier_->text().isEmpty()) {
         Services::Get().Message(QStringLiteral("Aucun championnat n'a été sélectionné ! "),
                                 QStringLiteral(" Attention !"));

@@ -33,6 +33,7 @@ private:
     void OnSuite();
     void OnNouveau();
     void ClearDiaryMatch();
+    void OpenChosenLeague();
     void OpenLeague();
 
     DriveList* drive1_;

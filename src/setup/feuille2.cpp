@@ -185,17 +185,8 @@ void Feuille2::OnSuite()
     QStringList upper;
     for (int k = 1; k <= n; ++k)
         upper << text1_[k - 1]->text().toUpper();
-    LeagueRecord record;
-    for (int k = 1; k <= kMaxTeams; ++k)
-        record.Names(k) = text1_[k - 1]->text();
-    record.WinPoints = s.WinPoints;
-    record.DrawPoints = s.DrawPoints;
-    record.LossPoints = s.LossPoints;
-    record.Title = s.LeagueTitle;
-    record.Category = s.LeagueCategory;
-    record.Division = s.LeagueDivision;
-    record.TeamCount = s.TeamCount;
-    record.RelegatedCount = s.RelegatedCount;
+    // The boxes hold the team names: all 18 go to the file, hidden ones too.
+    const LeagueRecord record = LeagueRecordOfState();
     // A league that could not be written is not opened: the names stay here
     // for another try.
     if (!WriteLeague(record)) {

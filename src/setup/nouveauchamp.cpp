@@ -88,31 +88,24 @@ void NouveauChamp::OnOk()
         description->ResetForNewLeague();
 
     const QString name = text1_->text();
-    switch (CheckName(name)) {
-    case NameCheck::NoExtension:
-        Services::Get().Message(QStringLiteral("il faut écrire   .zrv \n\rà la fin du nom de championnat"),
-                                QStringLiteral("Attention !"), Services::Buttons::Ok,
+    const NameCheck check = CheckName(name);
+    if (check == NameCheck::NoExtension || check == NameCheck::BadCharacters) {
+        const QString text = check == NameCheck::NoExtension
+                                 ? QStringLiteral("il faut écrire   .zrv \n\rà la fin du nom de championnat")
+                                 : QStringLiteral("Le nom du championnat ne doit contenir aucun des caractères\r\n"
+                                                  "/ \\ : * ? \" < > |");
+        Services::Get().Message(text, QStringLiteral("Attention !"), Services::Buttons::Ok,
                                 Services::Icon::Information);
         text1_->setText(kExtension);
         text1_->setCursorPosition(0);
         text1_->setFocus();
         return;
-    case NameCheck::BadCharacters:
-        Services::Get().Message(QStringLiteral("Le nom du championnat ne doit contenir aucun des caractères\r\n"
-                                               "/ \\ : * ? \" < > |"),
-                                QStringLiteral("Attention !"), Services::Buttons::Ok,
-                                Services::Icon::Information);
-        text1_->setText(kExtension);
-        text1_->setCursorPosition(0);
-        text1_->setFocus();
-        return;
-    case NameCheck::Exists:
+    }
+    if (check == NameCheck::Exists) {
         Services::Get().Message(QStringLiteral("Un championnat porte déjà ce nom.\r\nChoisissez un autre nom."),
                                 QStringLiteral("Attention !"));
         text1_->setFocus();
         return;
-    case NameCheck::Accepted:
-        break;
     }
 
     LeagueState& s = League();

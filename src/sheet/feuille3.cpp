@@ -441,25 +441,30 @@ void Feuille3::ShowStandings()
         standings->Present(shown, ClubNames());
 }
 
-void Feuille3::NextDay()
+bool Feuille3::MoveTo(int day)
 {
     LeagueState& s = League();
+    // A day that cannot be saved is not left: the edits stay on screen.
+    if (!WriteDay(s.CurrentDay))
+        return false;
+    if (!locked_)
+        dateText_->setFocus();
+    journeeLabel_->setText(QString::number(day));
+    s.CurrentDay = qint16(day);
+    ReadDay(day);
+    return true;
+}
+
+void Feuille3::NextDay()
+{
+    const int day = League().CurrentDay;
     const int last = LastDay(TeamCount());
     SetRowsBlack();
     if (!CheckNoDuplicate())
         return;
-    if (s.CurrentDay <= last) {
-        // A day that cannot be saved is not left: the edits stay on screen.
-        if (!WriteDay(s.CurrentDay)) {
-            ColourRows(Colouring::NextDay);
-            return;
-        }
-        if (!locked_)
-            dateText_->setFocus();
-        const int shown = qMin(s.CurrentDay + 1, last);
-        journeeLabel_->setText(QString::number(shown));
-        s.CurrentDay = qint16(shown);
-        ReadDay(s.CurrentDay);
+    if (day <= last && !MoveTo(qMin(day + 1, last))) {
+        ColourRows(Colouring::NextDay);
+        return;
     }
     ColourRows(Colouring::NextDay);
     SetDayCommandStates();
@@ -467,21 +472,13 @@ void Feuille3::NextDay()
 
 void Feuille3::PreviousDay()
 {
-    LeagueState& s = League();
+    const int day = League().CurrentDay;
     SetRowsBlack();
     if (!CheckNoDuplicate())
         return;
-    if (s.CurrentDay != 1) {
-        if (!WriteDay(s.CurrentDay)) {
-            ColourRows(Colouring::PreviousDay);
-            return;
-        }
-        if (!locked_)
-            dateText_->setFocus();
-        const int shown = s.CurrentDay - 1;
-        journeeLabel_->setText(QString::number(shown));
-        s.CurrentDay = qint16(shown);
-        ReadDay(s.CurrentDay);
+    if (day != 1 && !MoveTo(day - 1)) {
+        ColourRows(Colouring::PreviousDay);
+        return;
     }
     ColourRows(Colouring::PreviousDay);
     SetDayCommandStates();

@@ -81,6 +81,8 @@ private:
     // sheet may be used, so that no day is saved over the league left.
     void SetUsable(bool usable);
     void SelectTeam(int slot, int index);
+    // Saves the day shown and brings `day` up; false when the save failed.
+    bool MoveTo(int day);
 
     std::array<QComboBox*, 18> club_{};
     std::array<ScoreBox*, 18> score_{};

@@ -42,6 +42,22 @@ bool ReadLeague()
     return QFileInfo(path).isReadable();
 }
 
+LeagueRecord LeagueRecordOfState()
+{
+    const LeagueState& s = League();
+    LeagueRecord r;
+    r.Names = s.TeamNames;
+    r.WinPoints = s.WinPoints;
+    r.DrawPoints = s.DrawPoints;
+    r.LossPoints = s.LossPoints;
+    r.Title = s.LeagueTitle;
+    r.Category = s.LeagueCategory;
+    r.Division = s.LeagueDivision;
+    r.TeamCount = s.TeamCount;
+    r.RelegatedCount = s.RelegatedCount;
+    return r;
+}
+
 bool WriteLeague(const LeagueRecord& record)
 {
     LeagueState& s = League();

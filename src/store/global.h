@@ -51,6 +51,9 @@ constexpr int kTeamNameLength = 15;
 // or short file reads as zeros. Returns false when the file could not be read.
 bool ReadLeague();
 
+// The league record of the values of LeagueState, names 1..18 included.
+LeagueRecord LeagueRecordOfState();
+
 // Writes `record` as record 1 of LeagueFileName, applying the empty-file rule,
 // and keeps it as the league buffer. Returns false when the write failed.
 bool WriteLeague(const LeagueRecord& record);

@@ -1,6 +1,5 @@
 #include "setup/feuille2.h"
 
-#include "store/ansi.h"
 #include "store/formkit.h"
 #include "store/global.h"
 #include "store/pictures.h"
@@ -13,17 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QValidator>
 
 namespace {
-
-// A name is stored one byte a character in Windows-1252: a character it
-// cannot hold is refused as it is typed, rather than turned into '?'.
-class AnsiValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override { return FitsAnsi(input) ? Acceptable : Invalid; }
-};
 
 constexpr int kRowStep = 20; // 300 twips
 
@@ -58,7 +48,7 @@ Feuille2::Feuille2(QWidget* parent) : QDialog(parent)
         box->setObjectName(Indexed(QStringLiteral("Text1"), k));
         box->setFont(nameFont);
         box->setMaxLength(kTeamNameLength);
-        box->setValidator(new AnsiValidator(box));
+        KeepToAnsi(box); // a name is refused a character the file cannot hold
         const int row = (k - 1) / 2;
         box->setGeometry(k % 2 ? 16 : 160, 62 + row * kRowStep, 138, 19);
         connect(box, &QLineEdit::textChanged, this, [k](const QString& text) { League().TeamNames(k) = text; });

@@ -40,6 +40,7 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, const QString& label, c
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setMaxLength(maxLength);
+    KeepToAnsi(box);
     box->setGeometry(140, y, 190, 22);
     auto* tip = new QLabel(hint, parent);
     tip->setGeometry(340, y, 150, 20);

@@ -1,6 +1,10 @@
 #include "store/formkit.h"
 
+#include "store/ansi.h"
+
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QValidator>
 #include <QScreen>
 #include <QWidget>
 
@@ -97,6 +101,21 @@ QColor TextColour(const QWidget* control)
 QColor BackColour(const QWidget* control)
 {
     return control->palette().color(QPalette::Base);
+}
+
+namespace {
+
+class AnsiValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override { return FitsAnsi(input) ? Acceptable : Invalid; }
+};
+
+} // namespace
+
+void KeepToAnsi(QLineEdit* box)
+{
+    box->setValidator(new AnsiValidator(box));
 }
 
 QString Indexed(const QString& name, int index)

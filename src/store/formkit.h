@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // Window sizes and positions are reckoned in twips (1/1440 inch); the screen
@@ -46,6 +47,10 @@ void SetTextColour(QWidget* control, const QColor& colour);
 void SetBackColour(QWidget* control, const QColor& colour);
 QColor TextColour(const QWidget* control);
 QColor BackColour(const QWidget* control);
+
+// Refuses, as they are typed, characters that a text field of the league
+// files (one Windows-1252 byte a character) cannot hold.
+void KeepToAnsi(QLineEdit* box);
 
 // Object name of the control `index` of a control array: "club(3)".
 QString Indexed(const QString& name, int index);

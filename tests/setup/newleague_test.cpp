@@ -270,6 +270,9 @@ TEST_F(NewLeagueTest, NameBoxesRefuseWhatTheFileCannotHold)
 {
     ShowSelection();
     TypeLeagueName(QStringLiteral("ETE"));
+    auto* title = Find<QLineEdit>(QStringLiteral("parametr"), QStringLiteral("Text1"));
+    TypeText(title, QStringLiteral("Coupe Ω€"));
+    EXPECT_EQ(title->text(), QStringLiteral("Coupe €"));
     DescriptionOk();
     Name(2)->setFocus();
     TypeText(Name(2), QStringLiteral("RéΩussite du Grand Est"));

@@ -73,7 +73,7 @@ QString Format3(double value)
 
 bool ScoreIsBlank(const QString& score)
 {
-    return score.trimmed().isEmpty();
+    return QStringView(score).trimmed().isEmpty();
 }
 
 int ScoreValue(const QString& score)
@@ -89,10 +89,10 @@ int ScoreValue(const QString& score)
 
 bool ScoreIsForfeit(const QString& score)
 {
-    return score.trimmed().compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
+    return QStringView(score).trimmed().compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
 }
 
 bool ScoreIsTapisVert(const QString& score)
 {
-    return score.trimmed().compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
+    return QStringView(score).trimmed().compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
 }

@@ -337,7 +337,7 @@ QString Feuille4::HelpText()
         QString(),
         QStringLiteral(" "),
     };
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return MessageLines(lines);
 }
 
 void Feuille4::ShowHelp()

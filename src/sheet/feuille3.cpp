@@ -613,7 +613,7 @@ QString Feuille3::AboutText()
         QString(),
         QStringLiteral("Zorvane  2026"),
     };
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return MessageLines(lines);
 }
 
 QString Feuille3::HelpText()
@@ -630,7 +630,7 @@ QString Feuille3::HelpText()
         QStringLiteral("Utilisez de préférence une résolution d'écran de 800 X 600 pixels"),
         QStringLiteral("surtout si vous désirez imprimer le CLASSEMENT . "),
     };
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return MessageLines(lines);
 }
 
 void Feuille3::ShowAbout()

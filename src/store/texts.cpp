@@ -19,6 +19,14 @@ QString ControlText(const QString& text)
     return nul < 0 ? text : text.left(nul);
 }
 
+QString MessageLines(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
 QString NumText(int n)
 {
     return QString::number(n);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 // Pads a text on the right with blanks to `width`, or cuts it on the right:
 // one fixed-width column of a list line, or one fixed text field of a record.
@@ -9,6 +10,10 @@ QString FitText(const QString& text, int width);
 // What a text box shows of a text: the platform's boxes end their text at the
 // first character of code 0, so a field of zero bytes shows as empty.
 QString ControlText(const QString& text);
+
+// The text of a message box: each line ended by a carriage return and a
+// line feed, the last one included.
+QString MessageLines(const QStringList& lines);
 
 // Plain decimal text of a number ("-7", "12").
 QString NumText(int n);

@@ -17,11 +17,6 @@
 
 namespace {
 
-QByteArray Blanks(int n)
-{
-    return QByteArray(n, ' ');
-}
-
 class NewLeagueTest : public GuiTest {
 protected:
     void ShowSelection()

@@ -9,11 +9,6 @@
 
 namespace {
 
-QByteArray Blanks(int n)
-{
-    return QByteArray(n, ' ');
-}
-
 // A 10-team league, 3-1-0, 2 relegated, written byte by byte from the format:
 // 18 names of 20 bytes, three points, title, category, division, two counts.
 QByteArray TenTeamLeagueBytes()

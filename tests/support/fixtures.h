@@ -20,6 +20,11 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 // Bytes from hex text; blanks and line breaks are ignored.
 QByteArray Hex(const char* text);
+// `n` blank bytes: the padding of a fixed text field.
+inline QByteArray Blanks(int n)
+{
+    return QByteArray(n, ' ');
+}
 // Bytes of a file, empty when missing.
 QByteArray FileBytes(const QString& path);
 

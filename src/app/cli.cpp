@@ -1,7 +1,7 @@
 // zorvane-cli: the standings of a league on the command line. It reads the
 // league and match-day files and never creates or writes anything.
+#include "reports/season.h"
 #include "reports/standingstext.h"
-#include "reports/tally.h"
 #include "store/global.h"
 
 #include <QCoreApplication>
@@ -38,19 +38,10 @@ int main(int argc, char* argv[])
     if (!IsValidLeague(league))
         return Fail(QStringLiteral("Ce fichier n'est pas un championnat valide : ") + path, 1);
 
-    StandingsReport report;
-    report.clubs = ClubListOf(league);
-    const int n = int(report.clubs.size());
-    DayPointsTable dayPoints{};
-    report.tally = TallySeason(ReadSeason(DayFileNameOf(path), n),
-                               PointsScheme{league.WinPoints, league.DrawPoints, league.LossPoints},
-                               report.clubs, dayPoints);
-    report.title = league.Title.trimmed().toUpper() + QStringLiteral(" - ") + league.Category.trimmed().toUpper();
-    report.division = league.Division.trimmed();
-    report.relegated = league.RelegatedCount;
+    const Season season = ComputeSeason(league, DayFileNameOf(path));
 
     QTextStream out(stdout);
-    out << (csv ? StandingsCsv(report) : StandingsTable(report));
+    out << (csv ? StandingsCsv(season) : StandingsTable(season));
     out.flush();
     return 0;
 }

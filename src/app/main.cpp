@@ -1,5 +1,6 @@
 #include "app/register_forms.h"
-#include "store/forms.h"
+#include "store/ui/forms.h"
+#include "store/ui/formnames.h"
 
 #include <QApplication>
 
@@ -11,6 +12,6 @@ int main(int argc, char* argv[])
     // "&Quitter" only.
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterAllForms();
-    Forms::Show(Forms::Touch(QStringLiteral("code")));
+    Forms::Show(Forms::Touch(FormName::Splash));
     return app.exec();
 }

@@ -7,15 +7,16 @@
 #include "setup/nouveauchamp.h"
 #include "setup/parametr.h"
 #include "sheet/feuille3.h"
-#include "store/forms.h"
+#include "store/ui/forms.h"
+#include "store/ui/formnames.h"
 
 void RegisterAllForms()
 {
-    Forms::Register(QStringLiteral("code"), [] { return new Code; });
-    Forms::Register(QStringLiteral("feuille1"), [] { return new Feuille1; });
-    Forms::Register(QStringLiteral("feuille2"), [] { return new Feuille2; });
-    Forms::Register(QStringLiteral("nouveauChamp"), [] { return new NouveauChamp; });
-    Forms::Register(QStringLiteral("parametr"), [] { return new Parametr; });
-    Forms::Register(QStringLiteral("feuille3"), [] { return new Feuille3; });
-    Forms::Register(QStringLiteral("Feuille4"), [] { return new Feuille4; });
+    Forms::Register(FormName::Splash, [] { return new Code; });
+    Forms::Register(FormName::Selection, [] { return new Feuille1; });
+    Forms::Register(FormName::TeamList, [] { return new Feuille2; });
+    Forms::Register(FormName::NewLeague, [] { return new NouveauChamp; });
+    Forms::Register(FormName::Description, [] { return new Parametr; });
+    Forms::Register(FormName::Sheet, [] { return new Feuille3; });
+    Forms::Register(FormName::Standings, [] { return new Feuille4; });
 }

@@ -1,9 +1,10 @@
 #include "reports/feuille4.h"
+#include "store/ui/formnames.h"
 
-#include "reports/tally.h"
-#include "store/formkit.h"
+#include "reports/season.h"
+#include "store/ui/formkit.h"
 #include "store/global.h"
-#include "store/services.h"
+#include "store/ui/services.h"
 #include "store/texts.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ const std::array<const char*, 11> Feuille4::kColumns = {"equipe", "pointe", "jou
 
 Feuille4::Feuille4(QWidget* parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("Feuille4"));
+    setObjectName(FormName::Standings);
     setWindowTitle(QStringLiteral("Classement du championnat"));
     MakeToolWindow(this);
     setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -208,10 +209,11 @@ void Feuille4::SetRowVisible(int row, bool visible)
         cell->setVisible(visible);
 }
 
-void Feuille4::Present(int standingsDay, const QStringList& clubs)
+void Feuille4::Present(int standingsDay)
 {
     const LeagueState& s = League();
-    const int n = qBound(0, int(clubs.size()), int(kMaxTeams));
+    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName));
+    const int n = season.TeamCount();
     filled_ = false;
 
     standingsDay_ = standingsDay;
@@ -238,8 +240,7 @@ void Feuille4::Present(int standingsDay, const QStringList& clubs)
         SetRowVisible(r, r <= n);
     SetFormHeightTwips(this, n * 310 + 1720);
 
-    const int relegated = qBound(0, int(s.RelegatedCount), n);
-    for (int r = n - relegated + 1; r <= n; ++r) {
+    for (int r = n - season.relegated + 1; r <= n; ++r) {
         for (QLabel* cell : cells_[r - 1]) {
             SetTextColour(cell, PaletteColour(12));
             SetBold(cell, true);
@@ -248,9 +249,8 @@ void Feuille4::Present(int standingsDay, const QStringList& clubs)
         SetBold(rank_[r - 1], true);
     }
 
-    label4_->setText(s.LeagueTitle.trimmed().toUpper() + QStringLiteral(" - ") +
-                     s.LeagueCategory.trimmed().toUpper());
-    label5_->setText(s.LeagueDivision.trimmed());
+    label4_->setText(season.title);
+    label5_->setText(season.division);
 
     dateMatche_->setText(s.DayDate);
     for (int i = 1; i <= kMaxTeams; ++i) {
@@ -271,17 +271,12 @@ void Feuille4::Present(int standingsDay, const QStringList& clubs)
 
     Forms::Show(this);
 
-    const std::vector<TeamTally> tally =
-        TallySeason(ReadSeason(DayFileNameOf(s.LeagueFileName), n),
-                    PointsScheme{s.WinPoints, s.DrawPoints, s.LossPoints}, clubs, DayPoints());
-    for (int j = 0; j < n; ++j) {
-        const TeamTally& t = tally[j];
-        const int r = t.Position;
-        if (r < 1 || r > n)
-            continue;
+    for (int r = 1; r <= n; ++r) {
+        const int j = season.order[r - 1];
+        const TeamTally& t = season.tally[j];
         const int values[10] = {t.Points, t.Played, t.Won, t.Drawn, t.Lost, t.GoalsFor, t.GoalsAgainst,
                                 t.GoalsFor - t.GoalsAgainst, t.HomeGoalsFor, t.AwayGoalsFor};
-        cells_[r - 1][0]->setText(clubs.at(j));
+        cells_[r - 1][0]->setText(season.clubs.at(j));
         for (int c = 0; c < 10; ++c)
             cells_[r - 1][c + 1]->setText(NumText(values[c]));
     }
@@ -295,9 +290,9 @@ void Feuille4::OnActivated()
     if (!filled_)
         return;
     const LeagueState& s = League();
-    const QString own = s.TeamNames(1).trimmed().toUpper();
+    const QString own = s.Record.Names(1).trimmed().toUpper();
     journee_->setText(SignedText(standingsDay_));
-    const int n = qBound(0, int(s.TeamCount), int(kMaxTeams));
+    const int n = qBound(0, int(s.Record.TeamCount), int(kMaxTeams));
     for (int r = 1; r <= n; ++r) {
         if (cells_[r - 1][0]->text().trimmed().toUpper() == own) {
             for (QLabel* cell : cells_[r - 1]) {
@@ -321,7 +316,7 @@ void Feuille4::Retour()
     for (int r = 1; r <= kMaxTeams; ++r)
         SetRowVisible(r, true);
     hide();
-    Forms::Show(Forms::Touch(QStringLiteral("feuille3")));
+    Forms::Show(Forms::Touch(FormName::Sheet));
 }
 
 QString Feuille4::HelpText()

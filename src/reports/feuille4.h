@@ -1,5 +1,5 @@
 #pragma once
-#include "store/forms.h"
+#include "store/ui/forms.h"
 
 #include <QMainWindow>
 
@@ -17,7 +17,7 @@ class Feuille4 : public QMainWindow, public StandingsPort, public Activatable {
 public:
     explicit Feuille4(QWidget* parent = nullptr);
 
-    void Present(int standingsDay, const QStringList& clubs) override;
+    void Present(int standingsDay) override;
     void OnActivated() override;
 
     void Retour();

@@ -39,9 +39,9 @@ QString CsvField(const QString& text)
 
 } // namespace
 
-QString StandingsTable(const StandingsReport& report)
+QString StandingsTable(const Season& report)
 {
-    const std::vector<int> order = StandingsOrder(report.tally);
+    const std::vector<int>& order = report.order;
     const int n = int(order.size());
     const QString header = Line(QString(), QStringLiteral("CLUB"), kHeadings);
     QString out = report.title + QLatin1Char('\n') + report.division + QStringLiteral("\n\n") + header + QLatin1Char('\n');
@@ -57,9 +57,9 @@ QString StandingsTable(const StandingsReport& report)
     return out;
 }
 
-QString StandingsCsv(const StandingsReport& report)
+QString StandingsCsv(const Season& report)
 {
-    const std::vector<int> order = StandingsOrder(report.tally);
+    const std::vector<int>& order = report.order;
     const int n = int(order.size());
     QString out = QStringLiteral("rang,CLUB,") + kHeadings.join(QLatin1Char(',')) + QStringLiteral(",relégué\n");
     for (int r = 1; r <= n; ++r) {

@@ -7,37 +7,6 @@
 
 #include <algorithm>
 
-DayPointsTable& DayPoints()
-{
-    static DayPointsTable table{};
-    return table;
-}
-
-SeasonDay SlotsOf(const DayRecord& record, int teamCount)
-{
-    DayRecord r = record;
-    ClearNeverWrittenSlots(r, teamCount);
-    SeasonDay day(teamCount);
-    for (int k = 1; k <= teamCount; ++k) {
-        const int index = r.Teams(k);
-        day[k - 1].team = index >= 0 && index < teamCount ? index : -1;
-        day[k - 1].score = ControlText(r.Scores(k));
-    }
-    return day;
-}
-
-std::vector<SeasonDay> ReadSeason(const QString& dayFile, int teamCount)
-{
-    // One read for the whole season: at most 34 records of 86 bytes.
-    const QByteArray bytes = RecordFile::ReadAll(dayFile);
-    std::vector<SeasonDay> days;
-    const int last = 2 * teamCount - 2;
-    days.reserve(last);
-    for (int d = 1; d <= last; ++d)
-        days.push_back(SlotsOf(DecodeDay(bytes.mid(qsizetype(d - 1) * kDayRecordSize, kDayRecordSize)), teamCount));
-    return days;
-}
-
 namespace {
 
 // Names compared by their Windows-1252 character codes, trailing blanks

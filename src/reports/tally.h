@@ -1,4 +1,5 @@
 #pragma once
+#include "store/matchdays.h"
 #include "store/records.h"
 
 #include <QString>
@@ -27,27 +28,12 @@ struct TeamTally {
 // (column 0 unused). A tally rewrites the cells of its league's teams and
 // days and leaves the others as they were.
 using DayPointsTable = std::array<std::array<qint16, 35>, 18>;
-DayPointsTable& DayPoints();
 
 struct PointsScheme {
     int win = 0;
     int draw = 0;
     int loss = 0;
 };
-
-// One pairing slot of a day as the sheet shows it: a team index (-1 for
-// none) and the score text of its box.
-struct DaySlot {
-    int team = -1;
-    QString score;
-};
-using SeasonDay = std::vector<DaySlot>; // slots 1..N at 0..N-1
-
-// The days 1..2N - 2 of a match-day file as the sheet would show them: a
-// slot never written, or naming no team of this league, has no team. A
-// missing file gives empty days; nothing is created.
-std::vector<SeasonDay> ReadSeason(const QString& dayFile, int teamCount);
-SeasonDay SlotsOf(const DayRecord& record, int teamCount);
 
 // The season tally: counters, points, positions and ranks of every team
 // (index j = entry j of the sorted club list `clubs`), and their points per

@@ -1,8 +1,9 @@
 #include "setup/code.h"
 
-#include "store/formkit.h"
-#include "store/forms.h"
-#include "store/pictures.h"
+#include "store/ui/formkit.h"
+#include "store/ui/forms.h"
+#include "store/ui/formnames.h"
+#include "store/ui/pictures.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -23,7 +24,7 @@ QFrame* EdgeLine(QWidget* parent, const QString& name, const QRect& geometry)
 
 Code::Code(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("code"));
+    setObjectName(FormName::Splash);
     setWindowTitle(QStringLiteral("Zorvane"));
     MakeToolWindow(this);
     SetFormSizeTwips(this, 5400, 4200);
@@ -86,6 +87,6 @@ Code::Code(QWidget* parent) : QDialog(parent)
 
 void Code::OnOk()
 {
-    Forms::Show(Forms::Touch(QStringLiteral("feuille1")));
-    Forms::Unload(QStringLiteral("code"));
+    Forms::Show(Forms::Touch(FormName::Selection));
+    Forms::Unload(FormName::Splash);
 }

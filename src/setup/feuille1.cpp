@@ -1,10 +1,12 @@
 #include "setup/feuille1.h"
+#include "store/ui/formnames.h"
 
 #include "setup/folderbrowser.h"
-#include "store/formkit.h"
+#include "store/ui/formkit.h"
 #include "store/global.h"
-#include "store/pictures.h"
-#include "store/services.h"
+#include "store/leaguesession.h"
+#include "store/ui/pictures.h"
+#include "store/ui/services.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -14,7 +16,7 @@
 
 Feuille1::Feuille1(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("feuille1"));
+    setObjectName(FormName::Selection);
     setWindowTitle(QStringLiteral("Saisie du championnat"));
     MakeToolWindow(this);
     SetFormSizeTwips(this, 6000, 5400);
@@ -101,7 +103,7 @@ void Feuille1::closeEvent(QCloseEvent* event)
 
 void Feuille1::ClearDiaryMatch()
 {
-    if (auto* matche = Forms::Get<DiaryMatchPort>(QStringLiteral("matche")))
+    if (auto* matche = Forms::GetLoaded<DiaryMatchPort>(FormName::DiaryMatch))
         matche->ClearFields();
 }
 
@@ -113,7 +115,7 @@ void Feuille1::OnFileClicked(const QString& fileName)
     QDir::setCurrent(file1_->Path());
     League().LeagueFileName = fileName;
     nomfichier_->setText(fileName);
-    if (auto* teamList = Forms::Get<TeamListPort>(QStringLiteral("feuille2")))
+    if (auto* teamList = Forms::Get<TeamListPort>(FormName::TeamList))
         teamList->SetShortName(fileName.left(fileName.size() - 4));
 }
 
@@ -142,30 +144,19 @@ void Feuille1::OpenChosenLeague()
 void Feuille1::OnNouveau()
 {
     // Modal over the whole program, without blocking here.
-    Forms::Show(Forms::Touch(QStringLiteral("nouveauChamp")));
+    Forms::Show(Forms::Touch(FormName::NewLeague));
 }
 
 void Feuille1::OpenLeague()
 {
-    LeagueState& s = League();
-    // A file that is not a league (empty, damaged, something else) would open
-    // a sheet without rows or overrun the 18 slots: refuse it, touching nothing.
-    if (!IsValidLeague(PeekLeague(s.LeagueFileName))) {
-        Services::Get().Message(
-            QStringLiteral("Ce fichier n'est pas un championnat valide :\r\n") + s.LeagueFileName,
-            QStringLiteral("Attention !"));
+    const QString fileName = League().LeagueFileName;
+    if (LeagueSession::Get().Open(fileName) == LeagueSession::OpenResult::NotALeague) {
+        Services::Get().Message(QStringLiteral("Ce fichier n'est pas un championnat valide :\r\n") + fileName,
+                                QStringLiteral("Attention !"));
         return;
     }
-    ReadLeague();
-    QStringList names;
-    for (int j = 1; j <= s.TeamCount; ++j)
-        names << s.TeamNames(j).toUpper();
-    auto* sheet = Forms::Get<SheetPort>(QStringLiteral("feuille3"));
-    if (!sheet)
-        return;
-    sheet->FillClubLists(names);
-    s.CurrentDay = 1;
-    // Hidden first, so that the sheet is the window left active.
+    // Hidden first, so that the sheet is the window left active. Loaded now
+    // if it was not, it fills its club lists from the open league.
     hide();
-    Forms::Show(Forms::Loaded(QStringLiteral("feuille3")));
+    Forms::Show(Forms::Touch(FormName::Sheet));
 }

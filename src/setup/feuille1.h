@@ -1,5 +1,5 @@
 #pragma once
-#include "store/forms.h"
+#include "store/ui/forms.h"
 
 #include <QDialog>
 

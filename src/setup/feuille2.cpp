@@ -1,10 +1,12 @@
 #include "setup/feuille2.h"
+#include "store/ui/formnames.h"
 
-#include "store/formkit.h"
+#include "store/ui/formkit.h"
 #include "store/global.h"
-#include "store/pictures.h"
+#include "store/leaguesession.h"
+#include "store/ui/pictures.h"
 #include "store/records.h"
-#include "store/services.h"
+#include "store/ui/services.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -21,7 +23,7 @@ constexpr int kRowStep = 20; // 300 twips
 
 Feuille2::Feuille2(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("feuille2"));
+    setObjectName(FormName::TeamList);
     setWindowTitle(QStringLiteral("Ecris ici la liste des équipes de ce championnat ."));
     MakeToolWindow(this);
     SetFormSizeTwips(this, 6300, 3130);
@@ -51,7 +53,7 @@ Feuille2::Feuille2(QWidget* parent) : QDialog(parent)
         KeepToAnsi(box); // a name is refused a character the file cannot hold
         const int row = (k - 1) / 2;
         box->setGeometry(k % 2 ? 16 : 160, 62 + row * kRowStep, 138, 19);
-        connect(box, &QLineEdit::textChanged, this, [k](const QString& text) { League().TeamNames(k) = text; });
+        connect(box, &QLineEdit::textChanged, this, [k](const QString& text) { League().Record.Names(k) = text; });
         text1_[k - 1] = box;
     }
     SetBackColour(text1_[0], QColor(0xC0, 0xC0, 0xC0));
@@ -84,26 +86,23 @@ Feuille2::Feuille2(QWidget* parent) : QDialog(parent)
     CentreForm(this);
     labeltitre_->clear();
     ShowNamesFromState();
+    // The boxes hold the team names: when the session empties them, so do
+    // the boxes.
+    connect(&LeagueSession::Get(), &LeagueSession::Closed, this, &Feuille2::ShowNamesFromState);
 }
 
 void Feuille2::ShowNamesFromState()
 {
     for (int k = 1; k <= kMaxTeams; ++k) {
         QSignalBlocker block(text1_[k - 1]);
-        text1_[k - 1]->setText(League().TeamNames(k));
-        League().TeamNames(k) = text1_[k - 1]->text(); // the box's limit cuts a longer name
+        text1_[k - 1]->setText(League().Record.Names(k));
+        League().Record.Names(k) = text1_[k - 1]->text(); // the box's limit cuts a longer name
     }
 }
 
 void Feuille2::SetShortName(const QString& shortName)
 {
     labeltitre_->setText(shortName);
-}
-
-void Feuille2::ClearNames(int count)
-{
-    for (int k = 1; k <= qMin(count, int(kMaxTeams)); ++k)
-        text1_[k - 1]->clear();
 }
 
 void Feuille2::HideNamesBeyond(int count)
@@ -120,7 +119,7 @@ void Feuille2::closeEvent(QCloseEvent* event)
 
 void Feuille2::OnActivated()
 {
-    const int n = qBound(10, int(League().TeamCount), int(kMaxTeams));
+    const int n = qBound(10, int(League().Record.TeamCount), int(kMaxTeams));
     ShowNamesFromState();
     SetFormHeightTwips(this, 3130 + 150 * (n - 10));
     frame1_->setFixedHeight(Px(1920 + 150 * (n - 10)));
@@ -135,23 +134,23 @@ void Feuille2::OnParametres()
     for (int k = 11; k <= kMaxTeams; ++k)
         text1_[k - 1]->show();
     hide();
-    Forms::Show(Forms::Touch(QStringLiteral("parametr")));
+    Forms::Show(Forms::Touch(FormName::Description));
 }
 
 void Feuille2::OnRetour()
 {
-    ClearNames(kMaxTeams);
+    LeagueSession::Get().Close();
     hide();
-    Forms::Show(Forms::Touch(QStringLiteral("feuille1")));
+    Forms::Show(Forms::Touch(FormName::Selection));
 }
 
 void Feuille2::OnSuite()
 {
-    if (auto* matche = Forms::Get<DiaryMatchPort>(QStringLiteral("matche")))
+    if (auto* matche = Forms::GetLoaded<DiaryMatchPort>(FormName::DiaryMatch))
         matche->ClearFields();
 
     LeagueState& s = League();
-    const int n = qBound(0, int(s.TeamCount), int(kMaxTeams));
+    const int n = qBound(0, int(s.Record.TeamCount), int(kMaxTeams));
     QString problem;
     for (int a = 1; a <= n && problem.isEmpty(); ++a) {
         for (int b = 1; b <= n; ++b) {
@@ -172,21 +171,14 @@ void Feuille2::OnSuite()
         return;
     }
 
-    QStringList upper;
-    for (int k = 1; k <= n; ++k)
-        upper << text1_[k - 1]->text().toUpper();
     // The boxes hold the team names: all 18 go to the file, hidden ones too.
-    const LeagueRecord record = LeagueRecordOfState();
     // A league that could not be written is not opened: the names stay here
     // for another try.
-    if (!WriteLeague(record)) {
+    if (!WriteLeague(s.Record)) {
         ReportWriteFailure(s.LeagueFileName);
         return;
     }
-    auto* sheet = Forms::Get<SheetPort>(QStringLiteral("feuille3"));
-    if (!sheet)
-        return;
-    sheet->FillClubLists(upper);
+    LeagueSession::Get().OpenCreated();
     hide();
-    Forms::Show(Forms::Loaded(QStringLiteral("feuille3")));
+    Forms::Show(Forms::Touch(FormName::Sheet));
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "store/forms.h"
+#include "store/ui/forms.h"
 
 #include <QDialog>
 
@@ -17,7 +17,6 @@ public:
     explicit Feuille2(QWidget* parent = nullptr);
 
     void SetShortName(const QString& shortName) override;
-    void ClearNames(int count) override;
     void HideNamesBeyond(int count) override;
     void OnActivated() override;
 

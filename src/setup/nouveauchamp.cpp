@@ -1,10 +1,13 @@
 #include "setup/nouveauchamp.h"
 
-#include "store/formkit.h"
-#include "store/forms.h"
+#include "setup/leaguename.h"
+#include "store/ui/formkit.h"
+#include "store/ui/forms.h"
+#include "store/ui/formnames.h"
 #include "store/global.h"
+#include "store/leaguesession.h"
 #include "store/recordfile.h"
-#include "store/services.h"
+#include "store/ui/services.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -17,7 +20,7 @@ const QString kExtension = QStringLiteral(".zrv");
 
 NouveauChamp::NouveauChamp(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("nouveauChamp"));
+    setObjectName(FormName::NewLeague);
     setWindowTitle(QStringLiteral("Entre le nom du nouveau championnat. (8 lettres maxi .)"));
     MakeToolWindow(this);
     setWindowModality(Qt::ApplicationModal);
@@ -45,26 +48,6 @@ NouveauChamp::NouveauChamp(QWidget* parent) : QDialog(parent)
     text1_->setCursorPosition(0);
 }
 
-NouveauChamp::NameCheck NouveauChamp::CheckName(const QString& name)
-{
-    if (!name.endsWith(kExtension, Qt::CaseSensitive))
-        return NameCheck::NoExtension;
-    // A name must stay a plain file name of the current folder, one that
-    // common file systems take.
-    const QString stem = name.left(name.size() - kExtension.size());
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (QChar c : name)
-        if (forbidden.contains(c) || c.unicode() < 32 || c.unicode() == 127)
-            return NameCheck::BadCharacters;
-    if (!stem.isEmpty() && stem.count(QLatin1Char('.')) == stem.size())
-        return NameCheck::BadCharacters;
-    // Creating a league over an existing one would overwrite it and attach
-    // its old match days and diary to the new teams.
-    if (QFileInfo::exists(name))
-        return NameCheck::Exists;
-    return NameCheck::Accepted;
-}
-
 void NouveauChamp::reject()
 {
     Leave();
@@ -77,20 +60,20 @@ void NouveauChamp::closeEvent(QCloseEvent* event)
 
 void NouveauChamp::Leave()
 {
-    if (auto* selection = Forms::GetLoaded<SelectionPort>(QStringLiteral("feuille1")))
+    if (auto* selection = Forms::GetLoaded<SelectionPort>(FormName::Selection))
         selection->RefreshFiles();
-    Forms::Unload(QStringLiteral("nouveauChamp"));
+    Forms::Unload(FormName::NewLeague);
 }
 
 void NouveauChamp::OnOk()
 {
-    if (auto* description = Forms::Get<DescriptionPort>(QStringLiteral("parametr")))
+    if (auto* description = Forms::Get<DescriptionPort>(FormName::Description))
         description->ResetForNewLeague();
 
     const QString name = text1_->text();
-    const NameCheck check = CheckName(name);
-    if (check == NameCheck::NoExtension || check == NameCheck::BadCharacters) {
-        const QString text = check == NameCheck::NoExtension
+    const LeagueNameCheck check = CheckLeagueName(name);
+    if (check == LeagueNameCheck::NoExtension || check == LeagueNameCheck::BadCharacters) {
+        const QString text = check == LeagueNameCheck::NoExtension
                                  ? QStringLiteral("il faut écrire   .zrv \n\rà la fin du nom de championnat")
                                  : QStringLiteral("Le nom du championnat ne doit contenir aucun des caractères\r\n"
                                                   "/ \\ : * ? \" < > |");
@@ -101,29 +84,21 @@ void NouveauChamp::OnOk()
         text1_->setFocus();
         return;
     }
-    if (check == NameCheck::Exists) {
+    if (check == LeagueNameCheck::Exists) {
         Services::Get().Message(QStringLiteral("Un championnat porte déjà ce nom.\r\nChoisissez un autre nom."),
                                 QStringLiteral("Attention !"));
         text1_->setFocus();
         return;
     }
 
-    LeagueState& s = League();
-    s.LeagueFileName = name;
+    League().LeagueFileName = name;
     Leave();
 
-    const int count = qBound(0, int(s.TeamCount), kMaxTeams);
-    if (auto* sheet = Forms::Get<SheetPort>(QStringLiteral("feuille3")))
-        sheet->ClearClubLists();
-    if (auto* teamList = Forms::Get<TeamListPort>(QStringLiteral("feuille2"))) {
-        teamList->ClearNames(count);
+    if (auto* teamList = Forms::Get<TeamListPort>(FormName::TeamList))
         teamList->SetShortName(name.left(name.size() - kExtension.size()));
-    }
-    // The match-day file exists from now on, even if the creation is
-    // abandoned; a failure here shows again when a day is saved.
-    s.DayFileName = DayFileNameOf(name);
-    RecordFile::Prepare(s.DayFileName);
+    // A failure to create the match-day file shows again when a day is saved.
+    LeagueSession::Get().BeginCreation(name);
 
-    Forms::Show(Forms::Touch(QStringLiteral("parametr")));
-    Forms::Unload(QStringLiteral("feuille1"));
+    Forms::Show(Forms::Touch(FormName::Description));
+    Forms::Unload(FormName::Selection);
 }

@@ -10,10 +10,6 @@ class NouveauChamp : public QDialog {
 public:
     explicit NouveauChamp(QWidget* parent = nullptr);
 
-    // Why a typed name is refused; Accepted when it is not.
-    enum class NameCheck { Accepted, NoExtension, BadCharacters, Exists };
-    static NameCheck CheckName(const QString& name);
-
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;

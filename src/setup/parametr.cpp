@@ -1,8 +1,9 @@
 #include "setup/parametr.h"
+#include "store/ui/formnames.h"
 
-#include "store/formkit.h"
+#include "store/ui/formkit.h"
 #include "store/global.h"
-#include "store/pictures.h"
+#include "store/ui/pictures.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -51,11 +52,11 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, const QString& label, c
 
 Parametr::Parametr(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("parametr"));
+    setObjectName(FormName::Description);
     setWindowTitle(QStringLiteral("Description du championnat"));
     MakeToolWindow(this);
     SetFormSizeTwips(this, 7560, 6600);
-    League().TeamCount = 10;
+    League().Record.TeamCount = 10;
 
     auto* frame1 = new QGroupBox(QStringLiteral("Points attribués par matches :"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -69,9 +70,9 @@ Parametr::Parametr(QWidget* parent) : QDialog(parent)
         connect(b, &QRadioButton::toggled, this, [i](bool on) {
             if (!on)
                 return;
-            League().WinPoints = kSchemes[i].win;
-            League().DrawPoints = kSchemes[i].draw;
-            League().LossPoints = kSchemes[i].loss;
+            League().Record.WinPoints = kSchemes[i].win;
+            League().Record.DrawPoints = kSchemes[i].draw;
+            League().Record.LossPoints = kSchemes[i].loss;
         });
         points_[i] = b;
     }
@@ -87,7 +88,7 @@ Parametr::Parametr(QWidget* parent) : QDialog(parent)
         group2->addButton(b);
         connect(b, &QRadioButton::toggled, this, [k](bool on) {
             if (on)
-                League().TeamCount = qint16(10 + 2 * (k - 4));
+                League().Record.TeamCount = qint16(10 + 2 * (k - 4));
         });
         teams_[k - 4] = b;
     }
@@ -103,7 +104,7 @@ Parametr::Parametr(QWidget* parent) : QDialog(parent)
         group3->addButton(b);
         connect(b, &QRadioButton::toggled, this, [k](bool on) {
             if (on)
-                League().RelegatedCount = qint16(k - 8);
+                League().Record.RelegatedCount = qint16(k - 8);
         });
         relegated_[k - 9] = b;
     }
@@ -142,14 +143,14 @@ Parametr::Parametr(QWidget* parent) : QDialog(parent)
 void Parametr::ResetForNewLeague()
 {
     // Clicking each default sets its value, even when it was already chosen.
-    League().TeamCount = 10;
+    League().Record.TeamCount = 10;
     teams_[0]->setChecked(true);
     points_[0]->setChecked(true);
     relegated_[1]->setChecked(true);
-    League().WinPoints = 4;
-    League().DrawPoints = 2;
-    League().LossPoints = 1;
-    League().RelegatedCount = 2;
+    League().Record.WinPoints = 4;
+    League().Record.DrawPoints = 2;
+    League().Record.LossPoints = 1;
+    League().Record.RelegatedCount = 2;
     text1_->clear();
     text2_->clear();
     text3_->clear();
@@ -163,12 +164,12 @@ void Parametr::closeEvent(QCloseEvent* event)
 void Parametr::OnOk()
 {
     LeagueState& s = League();
-    auto* teamList = Forms::Get<TeamListPort>(QStringLiteral("feuille2"));
+    auto* teamList = Forms::Get<TeamListPort>(FormName::TeamList);
     if (teamList)
-        teamList->HideNamesBeyond(s.TeamCount);
-    s.LeagueTitle = text1_->text();
-    s.LeagueDivision = text2_->text();
-    s.LeagueCategory = text3_->text();
+        teamList->HideNamesBeyond(s.Record.TeamCount);
+    s.Record.Title = text1_->text();
+    s.Record.Division = text2_->text();
+    s.Record.Category = text3_->text();
     hide();
-    Forms::Show(Forms::Loaded(QStringLiteral("feuille2")));
+    Forms::Show(Forms::Loaded(FormName::TeamList));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "store/palette.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,12 +10,6 @@
 // forfeit mark "F" in magenta and a "tapis vert" mark "T" in green; the three
 // ways of bringing a day up apply the rules in different orders.
 enum class Colouring { Activation, NextDay, PreviousDay };
-
-// Palette colours used by the sheet.
-constexpr int kBlack = 0;
-constexpr int kGreen = 2;
-constexpr int kMagenta = 5;
-constexpr int kLightRed = 12;
 
 struct SlotLook {
     int club = kBlack;

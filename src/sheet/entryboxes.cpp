@@ -1,6 +1,6 @@
 #include "sheet/entryboxes.h"
 
-#include "store/services.h"
+#include "store/ui/services.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,13 +1,15 @@
 #include "sheet/feuille3.h"
+#include "store/ui/formnames.h"
 
 #include "sheet/dayrules.h"
 #include "sheet/entryboxes.h"
 #include "store/collation.h"
-#include "store/formkit.h"
+#include "store/ui/formkit.h"
 #include "store/global.h"
-#include "store/pictures.h"
+#include "store/leaguesession.h"
+#include "store/ui/pictures.h"
 #include "store/recordfile.h"
-#include "store/services.h"
+#include "store/ui/services.h"
 #include "store/texts.h"
 
 #include <QAction>
@@ -46,7 +48,7 @@ QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int w)
 
 Feuille3::Feuille3(QWidget* parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("feuille3"));
+    setObjectName(FormName::Sheet);
     setWindowTitle(QStringLiteral("Journée de championnat"));
     MakeToolWindow(this);
     BuildControls();
@@ -62,6 +64,12 @@ Feuille3::Feuille3(QWidget* parent) : QMainWindow(parent)
         s.CurrentDay = 1;
         journeeLabel_->setText(QStringLiteral("1"));
     }
+
+    LeagueSession& session = LeagueSession::Get();
+    connect(&session, &LeagueSession::Opened, this, &Feuille3::OnLeagueOpened);
+    connect(&session, &LeagueSession::Closed, this, &Feuille3::OnLeagueClosed);
+    if (s.IsOpen)
+        OnLeagueOpened();
 }
 
 void Feuille3::BuildControls()
@@ -252,18 +260,23 @@ void Feuille3::BuildMenus()
 
 int Feuille3::TeamCount() const
 {
-    return qBound(0, int(League().TeamCount), 18);
+    return qBound(0, int(League().Record.TeamCount), 18);
 }
 
-void Feuille3::FillClubLists(const QStringList& names)
+void Feuille3::OnLeagueOpened()
 {
     ClearClubLists();
     SetUsable(true);
-    const QStringList sorted = SortedClubList(names);
-    for (qsizetype i = 0; i < names.size() && i < 18; ++i) {
-        club_[i]->addItems(sorted);
+    const QStringList& clubs = League().Clubs;
+    for (qsizetype i = 0; i < clubs.size() && i < kMaxTeams; ++i) {
+        club_[i]->addItems(clubs);
         club_[i]->setCurrentIndex(-1);
     }
+}
+
+void Feuille3::OnLeagueClosed()
+{
+    ClearClubLists();
 }
 
 void Feuille3::ClearClubLists()
@@ -281,7 +294,7 @@ void Feuille3::OnActivated()
 {
     LeagueState& s = League();
     const int n = TeamCount();
-    mnequipe_->setText(QStringLiteral("Détails du matche de ") + s.TeamNames(1).toUpper());
+    mnequipe_->setText(QStringLiteral("Détails du matche de ") + s.Record.Names(1).toUpper());
     SetRowsBlack();
     for (int i = n + 1; i <= 18; ++i) {
         club_[i - 1]->hide();
@@ -437,8 +450,8 @@ void Feuille3::ShowStandings()
         return;
     const int shown = s.CurrentDay;
     s.CurrentDay = 1;
-    if (auto* standings = Forms::Get<StandingsPort>(QStringLiteral("Feuille4")))
-        standings->Present(shown, ClubNames());
+    if (auto* standings = Forms::Get<StandingsPort>(FormName::Standings))
+        standings->Present(shown);
 }
 
 bool Feuille3::MoveTo(int day)
@@ -486,16 +499,11 @@ void Feuille3::PreviousDay()
 
 void Feuille3::ChangeLeague()
 {
-    LeagueState& s = League();
     const int n = TeamCount();
-    for (int k = 1; k <= kMaxTeams; ++k)
-        s.TeamNames(k).clear();
-    if (auto* teamList = Forms::GetLoaded<TeamListPort>(QStringLiteral("feuille2")))
-        teamList->ClearNames(kMaxTeams);
     ReadDay(1);
     SetUsable(false);
-    Forms::Show(Forms::Touch(QStringLiteral("feuille1")));
-    ClearClubLists();
+    LeagueSession::Get().Close();
+    Forms::Show(Forms::Touch(FormName::Selection));
     for (int i = n + 1; i <= 18; ++i) {
         club_[i - 1]->show();
         score_[i - 1]->show();

@@ -1,6 +1,6 @@
 #pragma once
 #include "sheet/colouring.h"
-#include "store/forms.h"
+#include "store/ui/forms.h"
 
 #include <QMainWindow>
 
@@ -17,13 +17,11 @@ class ScoreBox;
 
 // The match-day sheet: one match day of the open league, its date, its number
 // and up to nine pairings. The hub of the program.
-class Feuille3 : public QMainWindow, public SheetPort, public Activatable {
+class Feuille3 : public QMainWindow, public Activatable {
     Q_OBJECT
 public:
     explicit Feuille3(QWidget* parent = nullptr);
 
-    void FillClubLists(const QStringList& names) override;
-    void ClearClubLists() override;
 
     // Reads match day `day` from the match-day file and shows it. A read of
     // day 0 only makes sure the file exists.
@@ -75,6 +73,11 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    // The club lists follow the league session: filled when a league opens,
+    // emptied when it closes.
+    void OnLeagueOpened();
+    void OnLeagueClosed();
+    void ClearClubLists();
     void SetRowsBlack();
     int TeamCount() const;
     // Between "C&hampionnat" and the opening of another league nothing on the

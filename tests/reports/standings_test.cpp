@@ -1,5 +1,6 @@
 #include "reports/feuille4.h"
 #include "sheet_fixture.h"
+#include "store/ui/formnames.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,12 +9,12 @@ namespace {
 
 class StandingsTest : public SheetTest {
 protected:
-    QWidget* Standings() { return Forms::Loaded(QStringLiteral("Feuille4")); }
+    QWidget* Standings() { return Forms::Loaded(FormName::Standings); }
     QLabel* Cell(const char* column, int row)
     {
-        return Find<QLabel>(QStringLiteral("Feuille4"), Indexed(QString::fromLatin1(column), row));
+        return Find<QLabel>(FormName::Standings, Indexed(QString::fromLatin1(column), row));
     }
-    QLabel* Label(const QString& name) { return Find<QLabel>(QStringLiteral("Feuille4"), name); }
+    QLabel* Label(const QString& name) { return Find<QLabel>(FormName::Standings, name); }
     QAction* StandingsAction(const char* name)
     {
         return Standings()->findChild<QAction*>(QString::fromLatin1(name));
@@ -165,8 +166,8 @@ TEST_F(StandingsTest, RetourThenAnEighteenTeamLeagueInTheSameRun)
     F9();
     QWidget* w = Standings();
     EXPECT_FALSE(Label(QStringLiteral("Label7(10)"))->isVisibleTo(w));
-    EXPECT_FALSE(Find<QFrame>(QStringLiteral("Feuille4"), QStringLiteral("Shape3(12)"))->isVisibleTo(w));
-    EXPECT_EQ(Find<QFrame>(QStringLiteral("Feuille4"), QStringLiteral("Shape2"))->property("twipsHeight").toInt(), 2836);
+    EXPECT_FALSE(Find<QFrame>(FormName::Standings, QStringLiteral("Shape3(12)"))->isVisibleTo(w));
+    EXPECT_EQ(Find<QFrame>(FormName::Standings, QStringLiteral("Shape2"))->property("twipsHeight").toInt(), 2836);
 
     StandingsAction("mnquitter")->trigger();
     EXPECT_FALSE(w->isVisible());
@@ -175,7 +176,7 @@ TEST_F(StandingsTest, RetourThenAnEighteenTeamLeagueInTheSameRun)
     EXPECT_EQ(League().CurrentDay, 1);
 
     Press(Qt::Key_F6);
-    QWidget* selection = Forms::Loaded(QStringLiteral("feuille1"));
+    QWidget* selection = Forms::Loaded(FormName::Selection);
     ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
     WriteLeagueFile(Path(QStringLiteral("HIVER.zrv")), MakeLeague(TeamsOf(18)));
     dynamic_cast<SelectionPort*>(selection)->RefreshFiles();
@@ -187,8 +188,8 @@ TEST_F(StandingsTest, RetourThenAnEighteenTeamLeagueInTheSameRun)
         EXPECT_TRUE(Cell("equipe", r)->isVisibleTo(w)) << r;
     EXPECT_EQ(Cell("equipe", 18)->text().trimmed(), QStringLiteral("EQUIPE R"));
     EXPECT_TRUE(Label(QStringLiteral("Label7(17)"))->isVisibleTo(w));
-    EXPECT_TRUE(Find<QFrame>(QStringLiteral("Feuille4"), QStringLiteral("Shape3(18)"))->isVisibleTo(w));
-    EXPECT_EQ(Find<QFrame>(QStringLiteral("Feuille4"), QStringLiteral("Shape2"))->property("twipsHeight").toInt(), 4995);
+    EXPECT_TRUE(Find<QFrame>(FormName::Standings, QStringLiteral("Shape3(18)"))->isVisibleTo(w));
+    EXPECT_EQ(Find<QFrame>(FormName::Standings, QStringLiteral("Shape2"))->property("twipsHeight").toInt(), 4995);
     for (int r = 16; r <= 18; ++r) // two relegated by default in the fixture
         EXPECT_EQ(TextColour(Cell("pointe", r)), PaletteColour(r >= 17 ? 12 : 0)) << r;
 }

@@ -1,7 +1,8 @@
 #include "sheet/feuille3.h"
 #include "store/collation.h"
-#include "store/formkit.h"
-#include "store/forms.h"
+#include "store/ui/formkit.h"
+#include "store/ui/forms.h"
+#include "store/ui/formnames.h"
 #include "store/global.h"
 #include "support/fixtures.h"
 
@@ -21,8 +22,8 @@ class NewLeagueTest : public GuiTest {
 protected:
     void ShowSelection()
     {
-        Forms::Show(Forms::Touch(QStringLiteral("code")));
-        QTest::mouseClick(Find<QPushButton>(QStringLiteral("code"), QStringLiteral("Command1")), Qt::LeftButton);
+        Forms::Show(Forms::Touch(FormName::Splash));
+        QTest::mouseClick(Find<QPushButton>(FormName::Splash, QStringLiteral("Command1")), Qt::LeftButton);
     }
     void Click(const QString& form, const QString& name)
     {
@@ -30,12 +31,12 @@ protected:
         ASSERT_NE(button, nullptr) << name.toStdString();
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
     }
-    QLineEdit* NameBox() { return Find<QLineEdit>(QStringLiteral("nouveauChamp"), QStringLiteral("Text1")); }
+    QLineEdit* NameBox() { return Find<QLineEdit>(FormName::NewLeague, QStringLiteral("Text1")); }
     // "&Nouveau", then the name typed in front of ".zrv" (or over it) and OK.
     void TypeLeagueName(const QString& typed, bool overExtension = false)
     {
-        if (!Forms::Loaded(QStringLiteral("nouveauChamp")))
-            Click(QStringLiteral("feuille1"), QStringLiteral("boutonNouveau"));
+        if (!Forms::Loaded(FormName::NewLeague))
+            Click(FormName::Selection, QStringLiteral("boutonNouveau"));
         QLineEdit* box = NameBox();
         ASSERT_NE(box, nullptr);
         if (overExtension)
@@ -43,23 +44,23 @@ protected:
         else
             box->setCursorPosition(0);
         QTest::keyClicks(box, typed);
-        Click(QStringLiteral("nouveauChamp"), QStringLiteral("OKbton"));
+        Click(FormName::NewLeague, QStringLiteral("OKbton"));
     }
     void Describe(int schemeButton, int teamsButton, int relegatedButton)
     {
-        const QString form = QStringLiteral("parametr");
+        const QString form = FormName::Description;
         Click(form, Indexed(QStringLiteral("Option1"), schemeButton));
         Click(form, Indexed(QStringLiteral("Option2"), teamsButton));
         Click(form, Indexed(QStringLiteral("Option3"), relegatedButton));
     }
     void DescriptionOk()
     {
-        Click(QStringLiteral("parametr"), QStringLiteral("Command1"));
-        QWidget* teamList = Forms::Loaded(QStringLiteral("feuille2"));
+        Click(FormName::Description, QStringLiteral("Command1"));
+        QWidget* teamList = Forms::Loaded(FormName::TeamList);
         ASSERT_NE(teamList, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(teamList));
     }
-    QLineEdit* Name(int k) { return Find<QLineEdit>(QStringLiteral("feuille2"), Indexed(QStringLiteral("Text1"), k)); }
+    QLineEdit* Name(int k) { return Find<QLineEdit>(FormName::TeamList, Indexed(QStringLiteral("Text1"), k)); }
     void TypeNames(const QStringList& names, int first = 1)
     {
         for (int i = 0; i < names.size(); ++i) {
@@ -69,10 +70,10 @@ protected:
     }
     void Parametres()
     {
-        Click(QStringLiteral("feuille2"), QStringLiteral("Command1"));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Forms::Loaded(QStringLiteral("parametr"))));
+        Click(FormName::TeamList, QStringLiteral("Command1"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Forms::Loaded(FormName::Description)));
     }
-    void Suite() { Click(QStringLiteral("feuille2"), QStringLiteral("BoutonApres2")); }
+    void Suite() { Click(FormName::TeamList, QStringLiteral("BoutonApres2")); }
     QStringList FolderFiles() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
 };
 
@@ -82,16 +83,16 @@ TEST_F(NewLeagueTest, ATwelveTeamLeagueIsWrittenByteForByteAndOpensOnTheSheet)
 {
     ShowSelection();
     TypeLeagueName(QStringLiteral("ETE"));
-    EXPECT_EQ(Forms::Loaded(QStringLiteral("nouveauChamp")), nullptr);
-    EXPECT_EQ(Forms::Loaded(QStringLiteral("feuille1")), nullptr);
+    EXPECT_EQ(Forms::Loaded(FormName::NewLeague), nullptr);
+    EXPECT_EQ(Forms::Loaded(FormName::Selection), nullptr);
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), QByteArray(" "));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ETE.zrv"))));
-    QWidget* description = Forms::Loaded(QStringLiteral("parametr"));
+    QWidget* description = Forms::Loaded(FormName::Description);
     ASSERT_NE(description, nullptr);
     EXPECT_TRUE(description->isVisible());
 
     Describe(1, 5, 11); // 3-1-0, 12 teams, 3 relegated
-    const QString form = QStringLiteral("parametr");
+    const QString form = FormName::Description;
     QTest::keyClicks(Find<QLineEdit>(form, QStringLiteral("Text1")), QStringLiteral("Coupe d'essai"));
     QTest::keyClicks(Find<QLineEdit>(form, QStringLiteral("Text2")), QStringLiteral("Honneur"));
     QTest::keyClicks(Find<QLineEdit>(form, QStringLiteral("Text3")), QStringLiteral("Senior"));
@@ -100,9 +101,9 @@ TEST_F(NewLeagueTest, ATwelveTeamLeagueIsWrittenByteForByteAndOpensOnTheSheet)
     ASSERT_EQ(services_.messages.size(), 1);
     EXPECT_EQ(services_.messages[0].text, QStringLiteral("Inscrivez le nom de votre équipe tout en haut dans le rectangle gris ."));
     EXPECT_EQ(services_.messages[0].title, QStringLiteral("Important ! :"));
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("feuille2"), QStringLiteral("Labeltitre"))->text(), QStringLiteral("ETE"));
+    EXPECT_EQ(Find<QLabel>(FormName::TeamList, QStringLiteral("Labeltitre"))->text(), QStringLiteral("ETE"));
     EXPECT_EQ(QApplication::focusWidget(), Name(1));
-    EXPECT_EQ(FormHeightTwips(Forms::Loaded(QStringLiteral("feuille2"))), 3430);
+    EXPECT_EQ(FormHeightTwips(Forms::Loaded(FormName::TeamList)), 3430);
 
     TypeNames(TwelveTeams());
     Suite();
@@ -131,15 +132,15 @@ TEST_F(NewLeagueTest, ATwelveTeamLeagueIsWrittenByteForByteAndOpensOnTheSheet)
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrv"))).toHex(' '), expected.toHex(' '));
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), QByteArray(" "));
 
-    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
-    EXPECT_FALSE(Forms::Loaded(QStringLiteral("feuille2"))->isVisible());
+    EXPECT_FALSE(Forms::Loaded(FormName::TeamList)->isVisible());
     QStringList upper;
     for (const QString& t : TwelveTeams())
         upper << t.toUpper();
     for (int i = 1; i <= 18; ++i) {
-        auto* club = Find<QComboBox>(QStringLiteral("feuille3"), Indexed(QStringLiteral("club"), i));
+        auto* club = Find<QComboBox>(FormName::Sheet, Indexed(QStringLiteral("club"), i));
         QStringList entries;
         for (int e = 0; e < club->count(); ++e)
             entries << club->itemText(e);
@@ -182,10 +183,10 @@ TEST_F(NewLeagueTest, BadNamesAreRefusedAndTheBoxIsReset)
     NameBox()->clear();
     QTest::keyClicks(NameBox(), QStringLiteral("ABCDEFGHIJKLMNOP"));
     EXPECT_EQ(NameBox()->text(), QStringLiteral("ABCDEFGHIJKL"));
-    Click(QStringLiteral("nouveauChamp"), QStringLiteral("annuleBton"));
+    Click(FormName::NewLeague, QStringLiteral("annuleBton"));
     QApplication::processEvents();
-    EXPECT_EQ(Forms::Loaded(QStringLiteral("nouveauChamp")), nullptr);
-    EXPECT_TRUE(Forms::Loaded(QStringLiteral("feuille1"))->isVisible());
+    EXPECT_EQ(Forms::Loaded(FormName::NewLeague), nullptr);
+    EXPECT_TRUE(Forms::Loaded(FormName::Selection)->isVisible());
     EXPECT_EQ(FolderFiles(), before);
 }
 
@@ -210,7 +211,7 @@ TEST_F(NewLeagueTest, AnExistingLeagueNameIsRefusedAndItsFilesAreUntouched)
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrv"))), league);
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), days);
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrd"))), QByteArray(592, 'd'));
-    EXPECT_FALSE(Forms::Loaded(QStringLiteral("parametr")) && Forms::Loaded(QStringLiteral("parametr"))->isVisible());
+    EXPECT_FALSE(Forms::Loaded(FormName::Description) && Forms::Loaded(FormName::Description)->isVisible());
 }
 
 TEST_F(NewLeagueTest, ExtensionAloneIsAccepted)
@@ -220,8 +221,8 @@ TEST_F(NewLeagueTest, ExtensionAloneIsAccepted)
     EXPECT_TRUE(services_.messages.isEmpty());
     EXPECT_EQ(League().LeagueFileName, QStringLiteral(".zrv"));
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral(".zrj"))));
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("feuille2"), QStringLiteral("Labeltitre"))->text(), QString());
-    Forms::Loaded(QStringLiteral("parametr"))->hide();
+    EXPECT_EQ(Find<QLabel>(FormName::TeamList, QStringLiteral("Labeltitre"))->text(), QString());
+    Forms::Loaded(FormName::Description)->hide();
 }
 
 TEST_F(NewLeagueTest, TeamNamesMustAllBeThereAndAllDifferent)
@@ -265,7 +266,7 @@ TEST_F(NewLeagueTest, NameBoxesRefuseWhatTheFileCannotHold)
 {
     ShowSelection();
     TypeLeagueName(QStringLiteral("ETE"));
-    auto* title = Find<QLineEdit>(QStringLiteral("parametr"), QStringLiteral("Text1"));
+    auto* title = Find<QLineEdit>(FormName::Description, QStringLiteral("Text1"));
     TypeText(title, QStringLiteral("Coupe Ω€"));
     EXPECT_EQ(title->text(), QStringLiteral("Coupe €"));
     DescriptionOk();
@@ -281,7 +282,7 @@ TEST_F(NewLeagueTest, ChangingTheTeamCountThroughParametres)
     DescriptionOk();
     TypeNames(TeamsOf(10));
     Parametres();
-    QWidget* teamList = Forms::Loaded(QStringLiteral("feuille2"));
+    QWidget* teamList = Forms::Loaded(FormName::TeamList);
     EXPECT_FALSE(teamList->isVisible());
     Describe(0, 8, 9); // 18 teams
     DescriptionOk();
@@ -310,9 +311,9 @@ TEST_F(NewLeagueTest, ChangingTheTeamCountThroughParametres)
     EXPECT_EQ(written.WinPoints, 4);
     EXPECT_EQ(written.Names(13).trimmed(), QStringLiteral("Equipe M"));
     EXPECT_EQ(written.Names(18).trimmed(), QStringLiteral("Equipe R"));
-    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
-    EXPECT_EQ(Find<QComboBox>(QStringLiteral("feuille3"), QStringLiteral("club(1)"))->count(), 12);
+    EXPECT_EQ(Find<QComboBox>(FormName::Sheet, QStringLiteral("club(1)"))->count(), 12);
 }
 
 TEST_F(NewLeagueTest, RetourAbandonsTheCreation)
@@ -321,18 +322,18 @@ TEST_F(NewLeagueTest, RetourAbandonsTheCreation)
     TypeLeagueName(QStringLiteral("ETE"));
     DescriptionOk();
     TypeNames(TeamsOf(3));
-    Click(QStringLiteral("feuille2"), QStringLiteral("boutonAvant2"));
+    Click(FormName::TeamList, QStringLiteral("boutonAvant2"));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ETE.zrv"))));
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), QByteArray(" "));
     for (int k = 1; k <= 18; ++k)
         EXPECT_EQ(Name(k)->text(), QString()) << k;
-    EXPECT_FALSE(Forms::Loaded(QStringLiteral("feuille2"))->isVisible());
-    QWidget* selection = Forms::Loaded(QStringLiteral("feuille1"));
+    EXPECT_FALSE(Forms::Loaded(FormName::TeamList)->isVisible());
+    QWidget* selection = Forms::Loaded(FormName::Selection);
     ASSERT_NE(selection, nullptr);
     EXPECT_TRUE(selection->isVisible());
     // Loaded afresh: no file chosen.
     services_.messages.clear();
-    Click(QStringLiteral("feuille1"), QStringLiteral("boutonAprès1"));
+    Click(FormName::Selection, QStringLiteral("boutonAprès1"));
     ASSERT_EQ(services_.messages.size(), 1);
     EXPECT_EQ(services_.messages[0].text, QStringLiteral("Aucun championnat n'a été sélectionné ! "));
 }
@@ -342,22 +343,22 @@ TEST_F(NewLeagueTest, ASecondCreationStartsFromTheDefaults)
     ShowSelection();
     TypeLeagueName(QStringLiteral("ETE"));
     Describe(3, 8, 12);
-    QTest::keyClicks(Find<QLineEdit>(QStringLiteral("parametr"), QStringLiteral("Text1")), QStringLiteral("Premier"));
+    QTest::keyClicks(Find<QLineEdit>(FormName::Description, QStringLiteral("Text1")), QStringLiteral("Premier"));
     DescriptionOk();
-    Click(QStringLiteral("feuille2"), QStringLiteral("boutonAvant2"));
+    Click(FormName::TeamList, QStringLiteral("boutonAvant2"));
 
     TypeLeagueName(QStringLiteral("HIVER"));
-    const QString form = QStringLiteral("parametr");
+    const QString form = FormName::Description;
     EXPECT_TRUE(Find<QRadioButton>(form, QStringLiteral("Option2(4)"))->isChecked());
     EXPECT_TRUE(Find<QRadioButton>(form, QStringLiteral("Option1(0)"))->isChecked());
     EXPECT_TRUE(Find<QRadioButton>(form, QStringLiteral("Option3(10)"))->isChecked());
     EXPECT_EQ(Find<QLineEdit>(form, QStringLiteral("Text1"))->text(), QString());
     const LeagueState& s = League();
-    EXPECT_EQ(s.TeamCount, 10);
-    EXPECT_EQ(s.WinPoints, 4);
-    EXPECT_EQ(s.DrawPoints, 2);
-    EXPECT_EQ(s.LossPoints, 1);
-    EXPECT_EQ(s.RelegatedCount, 2);
+    EXPECT_EQ(s.Record.TeamCount, 10);
+    EXPECT_EQ(s.Record.WinPoints, 4);
+    EXPECT_EQ(s.Record.DrawPoints, 2);
+    EXPECT_EQ(s.Record.LossPoints, 1);
+    EXPECT_EQ(s.Record.RelegatedCount, 2);
     Forms::Loaded(form)->hide();
 }
 
@@ -368,13 +369,13 @@ TEST_F(NewLeagueTest, ADayTypedInANewLeagueIsThereAfterReopening)
     DescriptionOk();
     TypeNames(TeamsOf(10));
     Suite();
-    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
-    auto* club1 = Find<QComboBox>(QStringLiteral("feuille3"), QStringLiteral("club(1)"));
-    auto* club2 = Find<QComboBox>(QStringLiteral("feuille3"), QStringLiteral("club(2)"));
+    auto* club1 = Find<QComboBox>(FormName::Sheet, QStringLiteral("club(1)"));
+    auto* club2 = Find<QComboBox>(FormName::Sheet, QStringLiteral("club(2)"));
     club1->setCurrentIndex(3);
     club2->setCurrentIndex(8);
-    auto* score1 = Find<QLineEdit>(QStringLiteral("feuille3"), QStringLiteral("score(1)"));
+    auto* score1 = Find<QLineEdit>(FormName::Sheet, QStringLiteral("score(1)"));
     score1->setFocus();
     QTest::keyClicks(score1, QStringLiteral("4"));
     QTest::keyClick(sheet, Qt::Key_F12);
@@ -384,14 +385,14 @@ TEST_F(NewLeagueTest, ADayTypedInANewLeagueIsThereAfterReopening)
     League() = LeagueState{};
     ShowSelection();
     ClickFile(QStringLiteral("ETE.zrv"), true);
-    sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    sheet = Forms::Loaded(FormName::Sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
-    EXPECT_EQ(Find<QComboBox>(QStringLiteral("feuille3"), QStringLiteral("club(1)"))->currentText().trimmed(),
+    EXPECT_EQ(Find<QComboBox>(FormName::Sheet, QStringLiteral("club(1)"))->currentText().trimmed(),
               QStringLiteral("EQUIPE D"));
-    EXPECT_EQ(Find<QComboBox>(QStringLiteral("feuille3"), QStringLiteral("club(2)"))->currentText().trimmed(),
+    EXPECT_EQ(Find<QComboBox>(FormName::Sheet, QStringLiteral("club(2)"))->currentText().trimmed(),
               QStringLiteral("EQUIPE I"));
-    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("feuille3"), QStringLiteral("score(1)"))->text(), QStringLiteral("4 "));
-    EXPECT_EQ(League().WinPoints, 4);
+    EXPECT_EQ(Find<QLineEdit>(FormName::Sheet, QStringLiteral("score(1)"))->text(), QStringLiteral("4 "));
+    EXPECT_EQ(League().Record.WinPoints, 4);
 }
 
 TEST_F(NewLeagueTest, ALeagueFileThatCannotBeWrittenIsNotOpened)
@@ -405,8 +406,8 @@ TEST_F(NewLeagueTest, ALeagueFileThatCannotBeWrittenIsNotOpened)
     Suite();
     ASSERT_EQ(services_.messages.size(), 1);
     EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrv"));
-    EXPECT_TRUE(Forms::Loaded(QStringLiteral("feuille2"))->isVisible());
-    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    EXPECT_TRUE(Forms::Loaded(FormName::TeamList)->isVisible());
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
     EXPECT_FALSE(sheet && sheet->isVisible());
     EXPECT_EQ(Name(1)->text(), QStringLiteral("Equipe A"));
 }

@@ -1,8 +1,9 @@
 #include "setup/folderbrowser.h"
 #include "sheet/feuille3.h"
 #include "store/collation.h"
-#include "store/formkit.h"
-#include "store/forms.h"
+#include "store/ui/formkit.h"
+#include "store/ui/forms.h"
+#include "store/ui/formnames.h"
 #include "store/global.h"
 #include "support/fixtures.h"
 
@@ -20,8 +21,8 @@ class SelectionTest : public GuiTest {
 protected:
     void ShowSelection()
     {
-        Forms::Show(Forms::Touch(QStringLiteral("code")));
-        QTest::mouseClick(Find<QPushButton>(QStringLiteral("code"), QStringLiteral("Command1")),
+        Forms::Show(Forms::Touch(FormName::Splash));
+        QTest::mouseClick(Find<QPushButton>(FormName::Splash, QStringLiteral("Command1")),
                           Qt::LeftButton);
     }
     QStringList FolderFiles() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -31,20 +32,20 @@ protected:
 
 TEST_F(SelectionTest, SplashOkLeadsToTheSelectionWindow)
 {
-    Forms::Show(Forms::Touch(QStringLiteral("code")));
-    QWidget* code = Forms::Loaded(QStringLiteral("code"));
+    Forms::Show(Forms::Touch(FormName::Splash));
+    QWidget* code = Forms::Loaded(FormName::Splash);
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->windowTitle(), QStringLiteral("Zorvane"));
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("code"), QStringLiteral("Label2"))->text(),
+    EXPECT_EQ(Find<QLabel>(FormName::Splash, QStringLiteral("Label2"))->text(),
               QStringLiteral("Logiciel de gestion de championnats ."));
     // Enter presses the default button.
     QTest::keyClick(code, Qt::Key_Return);
     QApplication::processEvents();
-    QWidget* selection = Forms::Loaded(QStringLiteral("feuille1"));
+    QWidget* selection = Forms::Loaded(FormName::Selection);
     ASSERT_NE(selection, nullptr);
     EXPECT_TRUE(selection->isVisible());
     EXPECT_EQ(selection->windowTitle(), QStringLiteral("Saisie du championnat"));
-    EXPECT_EQ(Forms::Loaded(QStringLiteral("code")), nullptr);
+    EXPECT_EQ(Forms::Loaded(FormName::Splash), nullptr);
     // The selection window lists the league files of the program's folder.
     EXPECT_EQ(QDir::currentPath(), QDir(dir_.path()).canonicalPath());
 }
@@ -53,8 +54,8 @@ TEST_F(SelectionTest, SuiteOrEscapeWithoutAFileSaysNothingWasChosen)
 {
     WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TwelveTeams()));
     ShowSelection();
-    QWidget* selection = Forms::Loaded(QStringLiteral("feuille1"));
-    QTest::mouseClick(Find<QPushButton>(QStringLiteral("feuille1"), QStringLiteral("boutonAprès1")),
+    QWidget* selection = Forms::Loaded(FormName::Selection);
+    QTest::mouseClick(Find<QPushButton>(FormName::Selection, QStringLiteral("boutonAprès1")),
                       Qt::LeftButton);
     QTest::keyClick(selection, Qt::Key_Escape);
     ASSERT_EQ(services_.messages.size(), 2);
@@ -65,7 +66,7 @@ TEST_F(SelectionTest, SuiteOrEscapeWithoutAFileSaysNothingWasChosen)
         EXPECT_EQ(m.icon, Services::Icon::None);
     }
     EXPECT_TRUE(selection->isVisible());
-    EXPECT_EQ(Forms::Loaded(QStringLiteral("feuille3")), nullptr);
+    EXPECT_EQ(Forms::Loaded(FormName::Sheet), nullptr);
 }
 
 TEST_F(SelectionTest, DoubleClickOpensATwelveTeamLeagueOnDayOne)
@@ -75,10 +76,10 @@ TEST_F(SelectionTest, DoubleClickOpensATwelveTeamLeagueOnDayOne)
     QWidget* sheet = OpenThroughSelection(QStringLiteral("ETE.zrv"));
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_FALSE(Forms::Loaded(QStringLiteral("feuille1"))->isVisible());
+    EXPECT_FALSE(Forms::Loaded(FormName::Selection)->isVisible());
     EXPECT_EQ(League().LeagueFileName, QStringLiteral("ETE.zrv"));
-    EXPECT_EQ(League().TeamCount, 12);
-    EXPECT_EQ(League().RelegatedCount, 3);
+    EXPECT_EQ(League().Record.TeamCount, 12);
+    EXPECT_EQ(League().Record.RelegatedCount, 3);
     EXPECT_EQ(League().CurrentDay, 1);
     EXPECT_EQ(FormHeightTwips(sheet), 3953);
 
@@ -88,7 +89,7 @@ TEST_F(SelectionTest, DoubleClickOpensATwelveTeamLeagueOnDayOne)
     const QStringList expected = SortedClubList(upper);
     EXPECT_EQ(expected.first().trimmed(), QStringLiteral("ALOUETTES"));
     for (int i = 1; i <= 18; ++i) {
-        auto* club = Find<QComboBox>(QStringLiteral("feuille3"), Indexed(QStringLiteral("club"), i));
+        auto* club = Find<QComboBox>(FormName::Sheet, Indexed(QStringLiteral("club"), i));
         ASSERT_NE(club, nullptr) << i;
         QStringList entries;
         for (int e = 0; e < club->count(); ++e)
@@ -123,8 +124,8 @@ TEST_F(SelectionTest, DamagedOrEmptyFilesAreRefusedAndNothingIsCreated)
                   QStringLiteral("Ce fichier n'est pas un championnat valide :\r\n") + QString::fromLatin1(name));
         EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
     }
-    EXPECT_EQ(Forms::Loaded(QStringLiteral("feuille3")), nullptr);
-    EXPECT_TRUE(Forms::Loaded(QStringLiteral("feuille1"))->isVisible());
+    EXPECT_EQ(Forms::Loaded(FormName::Sheet), nullptr);
+    EXPECT_TRUE(Forms::Loaded(FormName::Selection)->isVisible());
     EXPECT_EQ(FolderFiles(), before);
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ONZE.zrv"))), oddBytes);
 }
@@ -136,14 +137,14 @@ TEST_F(SelectionTest, ALeagueInAnotherFolderKeepsItsFilesThere)
     WriteLeagueFile(other + QStringLiteral("/HIVER.zrv"), MakeLeague(TeamsOf(10)));
     WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(12)));
     ShowSelection();
-    auto* folders = Find<FolderList>(QStringLiteral("feuille1"), QStringLiteral("Dir1"));
+    auto* folders = Find<FolderList>(FormName::Selection, QStringLiteral("Dir1"));
     ASSERT_NE(folders, nullptr);
     ASSERT_TRUE(folders->SetPath(other));
     ClickFile(QStringLiteral("HIVER.zrv"), true);
-    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
-    EXPECT_EQ(League().TeamCount, 10);
+    EXPECT_EQ(League().Record.TeamCount, 10);
     EXPECT_TRUE(QFile::exists(other + QStringLiteral("/HIVER.zrj")));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("HIVER.zrj"))));
 }
@@ -154,14 +155,14 @@ TEST_F(SelectionTest, TheFileClickedFirstStaysChosenWhenTheFolderChanges)
     WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(14)));
     ShowSelection();
     ClickFile(QStringLiteral("ETE.zrv"), false);
-    auto* folders = Find<FolderList>(QStringLiteral("feuille1"), QStringLiteral("Dir1"));
+    auto* folders = Find<FolderList>(FormName::Selection, QStringLiteral("Dir1"));
     ASSERT_TRUE(folders->SetPath(Path(QStringLiteral("vide"))));
-    EXPECT_EQ(Find<QListWidget>(QStringLiteral("feuille1"), QStringLiteral("File1"))->count(), 0);
-    QTest::mouseClick(Find<QPushButton>(QStringLiteral("feuille1"), QStringLiteral("boutonAprès1")),
+    EXPECT_EQ(Find<QListWidget>(FormName::Selection, QStringLiteral("File1"))->count(), 0);
+    QTest::mouseClick(Find<QPushButton>(FormName::Selection, QStringLiteral("boutonAprès1")),
                       Qt::LeftButton);
-    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(League().TeamCount, 14);
+    EXPECT_EQ(League().Record.TeamCount, 14);
     EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
     EXPECT_EQ(FormHeightTwips(sheet), 4311);
 }

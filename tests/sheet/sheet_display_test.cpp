@@ -1,7 +1,8 @@
 #include "sheet/colouring.h"
 #include "sheet/feuille3.h"
-#include "store/formkit.h"
-#include "store/forms.h"
+#include "store/ui/formkit.h"
+#include "store/ui/forms.h"
+#include "store/ui/formnames.h"
 #include "store/global.h"
 #include "support/fixtures.h"
 
@@ -23,10 +24,10 @@ enum Team {
 
 class SheetDisplayTest : public GuiTest {
 protected:
-    QComboBox* Club(int i) { return Find<QComboBox>(QStringLiteral("feuille3"), Indexed(QStringLiteral("club"), i)); }
-    QLineEdit* Score(int i) { return Find<QLineEdit>(QStringLiteral("feuille3"), Indexed(QStringLiteral("score"), i)); }
-    QLineEdit* Date() { return Find<QLineEdit>(QStringLiteral("feuille3"), QStringLiteral("DateText")); }
-    QAction* Action(const char* name) { return Find<QWidget>(QStringLiteral("feuille3"), QStringLiteral("feuille3"))->findChild<QAction*>(QString::fromLatin1(name)); }
+    QComboBox* Club(int i) { return Find<QComboBox>(FormName::Sheet, Indexed(QStringLiteral("club"), i)); }
+    QLineEdit* Score(int i) { return Find<QLineEdit>(FormName::Sheet, Indexed(QStringLiteral("score"), i)); }
+    QLineEdit* Date() { return Find<QLineEdit>(FormName::Sheet, QStringLiteral("DateText")); }
+    QAction* Action(const char* name) { return Find<QWidget>(FormName::Sheet, FormName::Sheet)->findChild<QAction*>(QString::fromLatin1(name)); }
     QWidget* Open(const LeagueRecord& league)
     {
         WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), league);
@@ -51,7 +52,7 @@ TEST_F(SheetDisplayTest, DayOneIsShownAndColouredAtActivation)
     ASSERT_NE(sheet, nullptr);
 
     EXPECT_EQ(Date()->text(), QStringLiteral("05/03/2026"));
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("feuille3"), QStringLiteral("journeelabel"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(Find<QLabel>(FormName::Sheet, QStringLiteral("journeelabel"))->text(), QStringLiteral("1"));
     EXPECT_EQ(Club(1)->currentText().trimmed(), QStringLiteral("VAILLANTE"));
     EXPECT_EQ(Club(12)->currentText().trimmed(), QStringLiteral("ZÈBRES"));
     EXPECT_EQ(Score(3)->text(), QStringLiteral("F ")); // shown upper-case
@@ -83,8 +84,8 @@ TEST_F(SheetDisplayTest, DayOneIsShownAndColouredAtActivation)
     EXPECT_EQ(Action("mnequipe")->text(), QStringLiteral("Détails du matche de VAILLANTE      "));
     EXPECT_FALSE(Action("mnPrecedent")->isEnabled());
     EXPECT_TRUE(Action("mnSuivante")->isEnabled());
-    EXPECT_FALSE(Find<QPushButton>(QStringLiteral("feuille3"), QStringLiteral("boutonavant(1)"))->isEnabled());
-    EXPECT_TRUE(Find<QPushButton>(QStringLiteral("feuille3"), QStringLiteral("Command1(0)"))->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(FormName::Sheet, QStringLiteral("boutonavant(1)"))->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(FormName::Sheet, QStringLiteral("Command1(0)"))->isEnabled());
 }
 
 TEST_F(SheetDisplayTest, ADayNeverSavedShowsNothingAndIndexesOutOfRangeShowNoTeam)
@@ -138,10 +139,10 @@ TEST_F(SheetDisplayTest, RowsAndHeightFollowTheTeamCount)
             EXPECT_EQ(Score(i)->isVisibleTo(sheet), i <= c.teams) << c.teams << " score " << i;
         }
         if (c.teams < 18) {
-            auto* mark = Find<QFrame>(QStringLiteral("feuille3"), Indexed(QStringLiteral("Line6"), c.teams / 2));
+            auto* mark = Find<QFrame>(FormName::Sheet, Indexed(QStringLiteral("Line6"), c.teams / 2));
             EXPECT_FALSE(mark->isVisibleTo(sheet)) << c.teams;
         }
-        auto* lastMark = Find<QFrame>(QStringLiteral("feuille3"), Indexed(QStringLiteral("Line6"), c.teams / 2 - 1));
+        auto* lastMark = Find<QFrame>(FormName::Sheet, Indexed(QStringLiteral("Line6"), c.teams / 2 - 1));
         EXPECT_TRUE(lastMark->isVisibleTo(sheet)) << c.teams;
         // The rows shown fit in the window.
         EXPECT_LE(Club(c.teams)->mapTo(sheet, QPoint(0, Club(c.teams)->height())).y(), sheet->height());
@@ -170,7 +171,7 @@ TEST_F(SheetDisplayTest, ActivationRereadsDayOneOnlyWhenAnotherWindowOfTheProgra
     EXPECT_EQ(Score(1)->text(), QStringLiteral("7"));
 
     // Back from another window of the program: day 1 is read again.
-    QWidget* selection = Forms::Loaded(QStringLiteral("feuille1"));
+    QWidget* selection = Forms::Loaded(FormName::Selection);
     Forms::Show(selection);
     ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
     League().CurrentDay = 4;

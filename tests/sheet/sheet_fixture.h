@@ -1,7 +1,8 @@
 #pragma once
 #include "sheet/feuille3.h"
-#include "store/formkit.h"
-#include "store/forms.h"
+#include "store/ui/formkit.h"
+#include "store/ui/forms.h"
+#include "store/ui/formnames.h"
 #include "store/global.h"
 #include "support/fixtures.h"
 
@@ -35,6 +36,6 @@ protected:
     QByteArray DayFile() { return FileBytes(Path(QStringLiteral("ETE.zrj"))); }
     DayRecord StoredDay(int day) { return DecodeDay(DayFile().mid((day - 1) * kDayRecordSize, kDayRecordSize)); }
 
-    static inline const QString kSheet = QStringLiteral("feuille3");
+    static inline const QString kSheet = FormName::Sheet;
     Feuille3* sheet_ = nullptr;
 };

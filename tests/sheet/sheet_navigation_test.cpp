@@ -1,4 +1,5 @@
 #include "sheet_fixture.h"
+#include "store/ui/formnames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -136,11 +137,11 @@ TEST_F(SheetNavigationTest, ChangingLeagueSavesNothingAndLocksTheSheetUntilTheNe
     const QByteArray before = DayFile();
     Press(Qt::Key_F6);
     EXPECT_EQ(DayFile(), before); // the score typed is lost, as the user chose
-    QWidget* selection = Forms::Loaded(QStringLiteral("feuille1"));
+    QWidget* selection = Forms::Loaded(FormName::Selection);
     ASSERT_NE(selection, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
     EXPECT_EQ(League().CurrentDay, 2);
-    EXPECT_EQ(League().TeamNames(1), QString());
+    EXPECT_EQ(League().Record.Names(1), QString());
     EXPECT_EQ(Club(1)->count(), 0);
     EXPECT_EQ(FormHeightTwips(sheet), 3595);
     EXPECT_TRUE(Club(18)->isVisibleTo(sheet));

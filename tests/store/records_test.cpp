@@ -164,13 +164,13 @@ TEST(LeagueFiles, ReadLeagueCutsNamesToTheirBoxAndKeepsTextPadding)
     League().LeagueFileName = path;
     EXPECT_TRUE(ReadLeague());
     const LeagueState& s = League();
-    EXPECT_EQ(s.TeamNames(1), QStringLiteral("Association Spo"));
-    EXPECT_EQ(s.TeamNames(5), QStringLiteral("Lions          "));
-    EXPECT_EQ(s.TeamNames(11), QString(15, QLatin1Char(' ')));
-    EXPECT_EQ(s.LeagueTitle.size(), 25);
-    EXPECT_EQ(s.WinPoints, 3);
-    EXPECT_EQ(s.TeamCount, 10);
-    EXPECT_EQ(s.RelegatedCount, 2);
+    EXPECT_EQ(s.Record.Names(1), QStringLiteral("Association Spo"));
+    EXPECT_EQ(s.Record.Names(5), QStringLiteral("Lions          "));
+    EXPECT_EQ(s.Record.Names(11), QString(15, QLatin1Char(' ')));
+    EXPECT_EQ(s.Record.Title.size(), 25);
+    EXPECT_EQ(s.Record.WinPoints, 3);
+    EXPECT_EQ(s.Record.TeamCount, 10);
+    EXPECT_EQ(s.Record.RelegatedCount, 2);
     League() = LeagueState{};
 }
 

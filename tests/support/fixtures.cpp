@@ -1,7 +1,8 @@
 #include "support/fixtures.h"
 
 #include "app/register_forms.h"
-#include "store/forms.h"
+#include "store/ui/forms.h"
+#include "store/ui/formnames.h"
 #include "store/global.h"
 #include "store/recordfile.h"
 
@@ -135,7 +136,7 @@ QString GuiTest::Path(const QString& fileName) const
 
 void GuiTest::ClickFile(const QString& fileName, bool doubleClick)
 {
-    auto* files = Find<QListWidget>(QStringLiteral("feuille1"), QStringLiteral("File1"));
+    auto* files = Find<QListWidget>(FormName::Selection, QStringLiteral("File1"));
     ASSERT_NE(files, nullptr);
     const auto items = files->findItems(fileName, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << fileName.toStdString();
@@ -147,13 +148,13 @@ void GuiTest::ClickFile(const QString& fileName, bool doubleClick)
 
 QWidget* GuiTest::OpenThroughSelection(const QString& fileName)
 {
-    Forms::Show(Forms::Touch(QStringLiteral("code")));
-    auto* ok = Find<QPushButton>(QStringLiteral("code"), QStringLiteral("Command1"));
+    Forms::Show(Forms::Touch(FormName::Splash));
+    auto* ok = Find<QPushButton>(FormName::Splash, QStringLiteral("Command1"));
     if (!ok)
         return nullptr;
     QTest::mouseClick(ok, Qt::LeftButton);
     ClickFile(fileName, true);
-    QWidget* sheet = Forms::Loaded(QStringLiteral("feuille3"));
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
     if (sheet) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
     }

@@ -1,5 +1,7 @@
 // Test main: a QApplication (on the offscreen platform under ctest) so that
 // the same binaries can hold window tests.
+#include "store/ui/forms.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A window asked for by a name nobody registered stops the test run.
+    Forms::SetStrict(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

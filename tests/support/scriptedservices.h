@@ -1,5 +1,5 @@
 #pragma once
-#include "store/services.h"
+#include "store/ui/services.h"
 
 #include <QList>
 #include <QStringList>

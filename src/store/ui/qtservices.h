@@ -1,5 +1,5 @@
 #pragma once
-#include "store/services.h"
+#include "store/ui/services.h"
 
 // The services on real Qt dialogs, the system clock and the default printer.
 class QtServices : public Services {

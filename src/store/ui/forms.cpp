@@ -1,4 +1,4 @@
-#include "store/forms.h"
+#include "store/ui/forms.h"
 
 #include <QEvent>
 #include <QHash>
@@ -19,6 +19,12 @@ QHash<QString, QPointer<QWidget>>& Instances()
 }
 
 QPointer<QWidget> gActiveForm;
+
+#ifdef NDEBUG
+bool gStrict = false;
+#else
+bool gStrict = true;
+#endif
 
 // Watches the program's windows for Qt's activation changes.
 class ActivationWatcher : public QObject {
@@ -55,8 +61,12 @@ QWidget* Forms::Touch(const QString& name)
     if (QWidget* w = Loaded(name))
         return w;
     const auto f = Factories().constFind(name);
-    if (f == Factories().constEnd())
+    if (f == Factories().constEnd()) {
+        if (gStrict)
+            qFatal("Fenêtre inconnue : %s", qUtf8Printable(name));
+        qWarning("Fenêtre inconnue : %s", qUtf8Printable(name));
         return nullptr;
+    }
     QWidget* w = (*f)();
     Instances().insert(name, w);
     w->installEventFilter(&Watcher());
@@ -86,6 +96,11 @@ void Forms::UnloadAll()
             delete w;
     }
     gActiveForm = nullptr;
+}
+
+void Forms::SetStrict(bool strict)
+{
+    gStrict = strict;
 }
 
 void Forms::Show(QWidget* form)

@@ -15,8 +15,12 @@ public:
     using Factory = std::function<QWidget*()>;
 
     static void Register(const QString& name, Factory factory);
-    // The window, made on first touch; nullptr when no such window exists.
+    // The window, made on first touch. Asking for a window that was never
+    // registered is a fault of the program: in strict mode (debug builds and
+    // the tests) it stops the program with the name; otherwise it is logged
+    // and nullptr comes back.
     static QWidget* Touch(const QString& name);
+    static void SetStrict(bool strict);
     // The window if it is loaded, without loading it.
     static QWidget* Loaded(const QString& name);
     // Discards a window; the next touch makes it afresh.
@@ -59,25 +63,14 @@ public:
     virtual void RefreshFiles() = 0;
 };
 
-// The match-day sheet.
-class SheetPort {
-public:
-    virtual ~SheetPort() = default;
-    // Puts the upper-case team names into the club lists of slots
-    // 1..names.size(), each list sorting them; every list is emptied first.
-    virtual void FillClubLists(const QStringList& names) = 0;
-    // Empties the club lists of all 18 slots.
-    virtual void ClearClubLists() = 0;
-};
-
 // The standings window.
 class StandingsPort {
 public:
     virtual ~StandingsPort() = default;
-    // Lays the window out for the open league, runs the season tally on the
+    // Lays the window out for the open league, computes its season from the
     // match-day file, shows the window and fills its rows. `standingsDay` is
-    // the day the sheet showed; `clubs` the entries of its club lists.
-    virtual void Present(int standingsDay, const QStringList& clubs) = 0;
+    // the day the sheet showed.
+    virtual void Present(int standingsDay) = 0;
 };
 
 // The diary's match window.
@@ -93,8 +86,6 @@ class TeamListPort {
 public:
     virtual ~TeamListPort() = default;
     virtual void SetShortName(const QString& shortName) = 0;
-    // Empties the name boxes 1..count, that is the team names.
-    virtual void ClearNames(int count) = 0;
     // Hides the name boxes count + 1 .. 18 (the league has `count` teams).
     virtual void HideNamesBeyond(int count) = 0;
 };

@@ -1,4 +1,4 @@
-#include "store/qtservices.h"
+#include "store/ui/qtservices.h"
 
 #include <QCoreApplication>
 #include <QDir>

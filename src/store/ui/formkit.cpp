@@ -1,4 +1,4 @@
-#include "store/formkit.h"
+#include "store/ui/formkit.h"
 
 #include "store/ansi.h"
 

@@ -1,4 +1,4 @@
-#include "store/pictures.h"
+#include "store/ui/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,0 +1,24 @@
+#include "reports/season.h"
+
+#include "store/global.h"
+#include "store/matchdays.h"
+
+Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile)
+{
+    Season season;
+    season.clubs = clubs.mid(0, kMaxTeams);
+    const int n = season.TeamCount();
+    season.tally = TallySeason(ReadSeason(dayFile, n),
+                               PointsScheme{league.WinPoints, league.DrawPoints, league.LossPoints}, season.clubs,
+                               season.dayPoints);
+    season.order = StandingsOrder(season.tally);
+    season.title = league.Title.trimmed().toUpper() + QStringLiteral(" - ") + league.Category.trimmed().toUpper();
+    season.division = league.Division.trimmed();
+    season.relegated = qBound(0, int(league.RelegatedCount), n);
+    return season;
+}
+
+Season ComputeSeason(const LeagueRecord& league, const QString& dayFile)
+{
+    return ComputeSeason(league, ClubListOf(league), dayFile);
+}

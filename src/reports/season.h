@@ -1,0 +1,30 @@
+#pragma once
+#include "reports/tally.h"
+#include "store/records.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Everything the reports show of a season, computed once from the league
+// record and its match-day file. The standings window and zorvane-cli start
+// from this value; they only lay out what it holds.
+struct Season {
+    QStringList clubs;            // club list entries: entry j names team j
+    std::vector<TeamTally> tally; // per team index
+    std::vector<int> order;       // team indexes in standings order
+    DayPointsTable dayPoints{};   // points of each team on each match day
+    QString title;                // "TITRE - CATÉGORIE", trimmed, upper case
+    QString division;             // trimmed
+    int relegated = 0;            // relegated count, within 0..team count
+
+    int TeamCount() const { return int(clubs.size()); }
+};
+
+// The season of `league` from its match-day file `dayFile`, teams numbered
+// by `clubs` (the sheet's club lists). The file is only read; a missing file
+// is a season with nothing played.
+Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile);
+// The same with the club list built from the league's names.
+Season ComputeSeason(const LeagueRecord& league, const QString& dayFile);

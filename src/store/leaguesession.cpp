@@ -1,0 +1,60 @@
+#include "store/leaguesession.h"
+
+#include "store/global.h"
+#include "store/recordfile.h"
+
+LeagueSession& LeagueSession::Get()
+{
+    static LeagueSession session;
+    return session;
+}
+
+LeagueSession::OpenResult LeagueSession::Open(const QString& fileName)
+{
+    // A file that is not a league would open a sheet without rows or overrun
+    // the 18 slots: it is refused before anything is touched.
+    if (!IsValidLeague(PeekLeague(fileName)))
+        return OpenResult::NotALeague;
+    LeagueState& s = League();
+    s.LeagueFileName = fileName;
+    ReadLeague();
+    s.Clubs = ClubListOf(s.Record);
+    s.CurrentDay = 1;
+    s.IsOpen = true;
+    emit Opened();
+    return OpenResult::Opened;
+}
+
+void LeagueSession::OpenCreated()
+{
+    LeagueState& s = League();
+    s.Clubs = ClubListOf(s.Record);
+    s.CurrentDay = 1;
+    s.IsOpen = true;
+    emit Opened();
+}
+
+bool LeagueSession::BeginCreation(const QString& fileName)
+{
+    LeagueState& s = League();
+    s.LeagueFileName = fileName;
+    s.IsOpen = false;
+    s.Clubs.clear();
+    for (int k = 1; k <= qBound(0, int(s.Record.TeamCount), kMaxTeams); ++k)
+        s.Record.Names(k).clear();
+    emit Closed();
+    // The match-day file exists from now on, even if the creation is
+    // abandoned.
+    s.DayFileName = DayFileNameOf(fileName);
+    return RecordFile::Prepare(s.DayFileName);
+}
+
+void LeagueSession::Close()
+{
+    LeagueState& s = League();
+    s.IsOpen = false;
+    s.Clubs.clear();
+    for (int k = 1; k <= kMaxTeams; ++k)
+        s.Record.Names(k).clear();
+    emit Closed();
+}

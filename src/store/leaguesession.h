@@ -1,0 +1,41 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+// The one place that opens and closes the league the program works on. The
+// selection window, the new-league flow and the sheet's "C&hampionnat" call
+// it; windows that show something of the open league (the sheet's club
+// lists, the team-name boxes) follow its two signals, so that no window has
+// to reach into another to keep them in step.
+class LeagueSession : public QObject {
+    Q_OBJECT
+public:
+    static LeagueSession& Get();
+
+    enum class OpenResult { Opened, NotALeague };
+
+    // Opens the league file `fileName` of the current folder: reads it into
+    // the league state, builds the club list and brings day 1 up. A file that
+    // is not a league the program can open (empty, damaged, something else)
+    // is refused and nothing changes.
+    OpenResult Open(const QString& fileName);
+
+    // Opens the league that the creation windows have just written: the
+    // state already holds it.
+    void OpenCreated();
+
+    // Starts creating the league `fileName`: whatever was open is closed, the
+    // names of slots 1..TeamCount are emptied and the match-day file is
+    // created (one blank byte). False when that file could not be written.
+    bool BeginCreation(const QString& fileName);
+
+    // Back to the league selection: nothing is open, the 18 team names and
+    // the club lists are emptied.
+    void Close();
+
+signals:
+    // A league is open: League().Clubs holds its club list.
+    void Opened();
+    // Nothing is open any more, or the team names were emptied.
+    void Closed();
+};

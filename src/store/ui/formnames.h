@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+// The name of every window, declared once: the registry, the windows and the
+// tests use these constants, never a string of their own. Each is also the
+// window's objectName.
+namespace FormName {
+inline const QString Splash = QStringLiteral("code");
+inline const QString Selection = QStringLiteral("feuille1");
+inline const QString NewLeague = QStringLiteral("nouveauChamp");
+inline const QString Description = QStringLiteral("parametr");
+inline const QString TeamList = QStringLiteral("feuille2");
+inline const QString Sheet = QStringLiteral("feuille3");
+inline const QString Standings = QStringLiteral("Feuille4");
+// The diary's match window; until it is registered, nothing asks for it
+// except through Forms::GetLoaded, which finds nothing.
+inline const QString DiaryMatch = QStringLiteral("matche");
+} // namespace FormName

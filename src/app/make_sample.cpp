@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
         QStringLiteral("Entente Ouest"),
     };
     LeagueRecord league;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= kMaxTeams; ++k)
         league.Names(k) = k <= teams.size() ? teams.at(k - 1) : QString();
     league.WinPoints = 3;
     league.DrawPoints = 1;
@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
         record.Date = QStringLiteral("%1/09/2026").arg(6 + 7 * (day - 1), 2, 10, QLatin1Char('0'));
         if (day > 3)
             record.Date = QStringLiteral("%1/10/2026").arg(7 * (day - 4) + 4, 2, 10, QLatin1Char('0'));
-        for (int k = 1; k <= 18; ++k) {
+        for (int k = 1; k <= kMaxTeams; ++k) {
             record.Teams(k) = 0;
             record.Scores(k) = QString(2, QChar(0));
         }

@@ -4,6 +4,7 @@
 #include "reports/season.h"
 #include "store/ui/formkit.h"
 #include "store/global.h"
+#include "store/palette.h"
 #include "store/ui/services.h"
 #include "store/texts.h"
 
@@ -83,7 +84,7 @@ void Feuille4::BuildTable()
 
     auto* band = new QFrame(area);
     band->setObjectName(QStringLiteral("Shape1"));
-    SetBackColour(band, QColor(224, 224, 224));
+    SetBackColour(band, kPanelGrey);
     band->setGeometry(28, 44, 542, 22);
     const QFont headingFont = UiFont(QStringLiteral("Arial"), 11.25, true);
     for (const Column& c : kLayout) {
@@ -116,13 +117,13 @@ void Feuille4::BuildTable()
     // The window's own look of the leader's row.
     for (QLabel* cell : cells_[0])
         SetBold(cell, true);
-    SetTextColour(rank_[0], PaletteColour(9));
+    SetTextColour(rank_[0], PaletteColour(kLightBlue));
 
     const int under[5] = {10, 12, 14, 16, 18};
     for (int i = 0; i < 5; ++i) {
         auto* line = new QFrame(area);
         line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
-        SetBackColour(line, QColor(192, 192, 192));
+        SetBackColour(line, PaletteColour(kLightGrey));
         line->setGeometry(4, kRowTop + under[i] * kRowStep - 1, 566, 1);
         line->lower();
     }
@@ -143,7 +144,7 @@ void Feuille4::BuildPanel()
     journee_ = new QLabel(area);
     journee_->setObjectName(QStringLiteral("journee"));
     journee_->setFont(UiFont(QStringLiteral("Arial"), 48, true));
-    SetTextColour(journee_, QColor(255, 0, 0));
+    SetTextColour(journee_, PaletteColour(kLightRed));
     journee_->setGeometry(kPanelLeft + 88, 26, 76, 60);
 
     shape2_ = new QFrame(area);
@@ -166,7 +167,7 @@ void Feuille4::BuildPanel()
         name->setObjectName(Indexed(QStringLiteral("Label7"), i));
         name->setFrameShape(QFrame::Box);
         name->setAlignment(Qt::AlignCenter);
-        SetBackColour(name, QColor(224, 224, 224));
+        SetBackColour(name, kPanelGrey);
         name->setGeometry(kPanelLeft + 6, y, 112, 17);
         panelNames_[i] = name;
         auto* score = new QLabel(area);
@@ -198,8 +199,13 @@ void Feuille4::BuildMenus()
 
 int Feuille4::PanelFrameTwips(int teamCount)
 {
-    const double units = 11.224 - (18 - teamCount) / 2 * 1.213;
+    const double units = 11.224 - (kMaxTeams - teamCount) / 2 * 1.213;
     return int(units * kVerticalUnit + 0.5);
+}
+
+int Feuille4::HeightTwips(int teamCount)
+{
+    return teamCount * 310 + 1720;
 }
 
 void Feuille4::SetRowVisible(int row, bool visible)
@@ -222,30 +228,30 @@ void Feuille4::Present(int standingsDay)
         if (r > 1) {
             for (QLabel* cell : cells_[r - 1])
                 SetBold(cell, false);
-            SetTextColour(rank_[r - 1], PaletteColour(0));
+            SetTextColour(rank_[r - 1], PaletteColour(kBlack));
             SetBold(rank_[r - 1], true);
         }
         for (int c = 0; c < 11; ++c) {
-            SetBackColour(cells_[r - 1][c], PaletteColour(kLayout[c].yellow ? 14 : 15));
-            SetTextColour(cells_[r - 1][c], PaletteColour(0));
+            SetBackColour(cells_[r - 1][c], PaletteColour(kLayout[c].yellow ? kYellow : kWhite));
+            SetTextColour(cells_[r - 1][c], PaletteColour(kBlack));
         }
     }
     for (QLabel* cell : cells_[0]) {
-        SetTextColour(cell, PaletteColour(9));
+        SetTextColour(cell, PaletteColour(kLightBlue));
         SetBold(cell, true);
     }
-    SetTextColour(rank_[0], PaletteColour(9));
+    SetTextColour(rank_[0], PaletteColour(kLightBlue));
 
     for (int r = 1; r <= kMaxTeams; ++r)
         SetRowVisible(r, r <= n);
-    SetFormHeightTwips(this, n * 310 + 1720);
+    SetFormHeightTwips(this, HeightTwips(n));
 
     for (int r = n - season.relegated + 1; r <= n; ++r) {
         for (QLabel* cell : cells_[r - 1]) {
-            SetTextColour(cell, PaletteColour(12));
+            SetTextColour(cell, PaletteColour(kLightRed));
             SetBold(cell, true);
         }
-        SetTextColour(rank_[r - 1], PaletteColour(12));
+        SetTextColour(rank_[r - 1], PaletteColour(kLightRed));
         SetBold(rank_[r - 1], true);
     }
 
@@ -259,7 +265,7 @@ void Feuille4::Present(int standingsDay)
         if (i <= n) {
             name->setText(s.DayTeamNames(i).trimmed().toUpper());
             score->setText(s.DayScores(i));
-            SetBackColour(name, QColor(224, 224, 224));
+            SetBackColour(name, kPanelGrey);
         }
         name->setVisible(i <= n);
         score->setVisible(i <= n);
@@ -297,12 +303,12 @@ void Feuille4::OnActivated()
         if (cells_[r - 1][0]->text().trimmed().toUpper() == own) {
             for (QLabel* cell : cells_[r - 1]) {
                 SetBold(cell, true);
-                SetBackColour(cell, PaletteColour(7));
-                SetTextColour(cell, PaletteColour(0));
+                SetBackColour(cell, PaletteColour(kLightGrey));
+                SetTextColour(cell, PaletteColour(kBlack));
             }
         }
         if (panelNames_[r - 1]->text().trimmed().toUpper() == own)
-            SetBackColour(panelNames_[r - 1], PaletteColour(15));
+            SetBackColour(panelNames_[r - 1], PaletteColour(kWhite));
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "store/records.h"
 #include "store/ui/forms.h"
 
 #include <QMainWindow>
@@ -28,6 +29,8 @@ public:
     static QString HelpText();
     // Height of the frame around the day's pairings, in twips.
     static int PanelFrameTwips(int teamCount);
+    // Height of the window: 310 twips a row under 1720 of titles and menu.
+    static int HeightTwips(int teamCount);
 
     // Column cells of a row, in order: club, points, played, won, drawn,
     // lost, for, against, difference, home goals, away goals.
@@ -43,10 +46,10 @@ private:
     void PrintClientArea();
     void SetRowVisible(int row, bool visible);
 
-    std::array<std::array<QLabel*, 11>, 18> cells_{};
-    std::array<QLabel*, 18> rank_{};
-    std::array<QLabel*, 18> panelNames_{};
-    std::array<QLabel*, 18> panelScores_{};
+    std::array<std::array<QLabel*, 11>, kMaxTeams> cells_{};
+    std::array<QLabel*, kMaxTeams> rank_{};
+    std::array<QLabel*, kMaxTeams> panelNames_{};
+    std::array<QLabel*, kMaxTeams> panelScores_{};
     std::array<QFrame*, 9> scoreFrames_{};
     QLabel* label4_ = nullptr;
     QLabel* label5_ = nullptr;

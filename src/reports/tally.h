@@ -27,7 +27,7 @@ struct TeamTally {
 // Points each team earned on each match day: [team index 0..17][day 1..34]
 // (column 0 unused). A tally rewrites the cells of its league's teams and
 // days and leaves the others as they were.
-using DayPointsTable = std::array<std::array<qint16, 35>, 18>;
+using DayPointsTable = std::array<std::array<qint16, kMaxDays + 1>, kMaxTeams>;
 
 struct PointsScheme {
     int win = 0;

@@ -1,5 +1,6 @@
 #include "setup/code.h"
 
+#include "store/palette.h"
 #include "store/ui/formkit.h"
 #include "store/ui/forms.h"
 #include "store/ui/formnames.h"
@@ -43,7 +44,7 @@ Code::Code(QWidget* parent) : QDialog(parent)
     title->setFont(shadow->font());
     title->setAlignment(Qt::AlignCenter);
     title->setAttribute(Qt::WA_TranslucentBackground);
-    SetTextColour(title, QColor(255, 0, 0));
+    SetTextColour(title, PaletteColour(kLightRed));
     title->setGeometry(shadow->geometry().translated(-1, -2));
 
     auto* label2 = new QLabel(QStringLiteral("Logiciel de gestion de championnats ."), this);

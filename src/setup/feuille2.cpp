@@ -1,6 +1,7 @@
 #include "setup/feuille2.h"
 #include "store/ui/formnames.h"
 
+#include "store/palette.h"
 #include "store/ui/formkit.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
@@ -26,7 +27,7 @@ Feuille2::Feuille2(QWidget* parent) : QDialog(parent)
     setObjectName(FormName::TeamList);
     setWindowTitle(QStringLiteral("Ecris ici la liste des équipes de ce championnat ."));
     MakeToolWindow(this);
-    SetFormSizeTwips(this, 6300, 3130);
+    SetFormSizeTwips(this, 6300, HeightTwips(kMinTeams));
 
     auto* frame2 = new QGroupBox(QStringLiteral("Championnat"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -56,7 +57,7 @@ Feuille2::Feuille2(QWidget* parent) : QDialog(parent)
         connect(box, &QLineEdit::textChanged, this, [k](const QString& text) { League().Record.Names(k) = text; });
         text1_[k - 1] = box;
     }
-    SetBackColour(text1_[0], QColor(0xC0, 0xC0, 0xC0));
+    SetBackColour(text1_[0], PaletteColour(kLightGrey));
     SetTextColour(text1_[0], Qt::black);
 
     auto* picture = new QLabel(this);
@@ -112,6 +113,16 @@ void Feuille2::HideNamesBeyond(int count)
             text1_[k - 1]->hide();
 }
 
+int Feuille2::HeightTwips(int teamCount)
+{
+    return 3130 + 150 * (teamCount - kMinTeams);
+}
+
+int Feuille2::NamesFrameTwips(int teamCount)
+{
+    return 1920 + 150 * (teamCount - kMinTeams);
+}
+
 void Feuille2::closeEvent(QCloseEvent* event)
 {
     event->ignore();
@@ -119,10 +130,10 @@ void Feuille2::closeEvent(QCloseEvent* event)
 
 void Feuille2::OnActivated()
 {
-    const int n = qBound(10, int(League().Record.TeamCount), int(kMaxTeams));
+    const int n = qBound(kMinTeams, int(League().Record.TeamCount), kMaxTeams);
     ShowNamesFromState();
-    SetFormHeightTwips(this, 3130 + 150 * (n - 10));
-    frame1_->setFixedHeight(Px(1920 + 150 * (n - 10)));
+    SetFormHeightTwips(this, HeightTwips(n));
+    frame1_->setFixedHeight(Px(NamesFrameTwips(n)));
     HideNamesBeyond(n);
     Services::Get().Message(QStringLiteral("Inscrivez le nom de votre équipe tout en haut dans le rectangle gris ."),
                             QStringLiteral("Important ! :"));

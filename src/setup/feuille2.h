@@ -1,4 +1,5 @@
 #pragma once
+#include "store/records.h"
 #include "store/ui/forms.h"
 
 #include <QDialog>
@@ -20,6 +21,11 @@ public:
     void HideNamesBeyond(int count) override;
     void OnActivated() override;
 
+    // Height of the window, and of the frame around the name boxes, for
+    // `teamCount` teams: 150 twips a team beyond ten.
+    static int HeightTwips(int teamCount);
+    static int NamesFrameTwips(int teamCount);
+
 protected:
     void reject() override {}
     void closeEvent(QCloseEvent* event) override;
@@ -30,7 +36,7 @@ private:
     void OnRetour();
     void ShowNamesFromState();
 
-    std::array<QLineEdit*, 18> text1_{};
+    std::array<QLineEdit*, kMaxTeams> text1_{};
     QLabel* labeltitre_;
     QGroupBox* frame1_;
 };

@@ -4,6 +4,7 @@
 #include "sheet/dayrules.h"
 #include "sheet/entryboxes.h"
 #include "store/collation.h"
+#include "store/palette.h"
 #include "store/ui/formkit.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
@@ -112,7 +113,7 @@ void Feuille3::BuildControls()
         mark->setObjectName(Indexed(QStringLiteral("Line6"), k - 1));
         mark->setFrameShape(QFrame::NoFrame);
         mark->setAutoFillBackground(true);
-        SetBackColour(mark, QColor(255, 0, 0));
+        SetBackColour(mark, PaletteColour(kLightRed));
         mark->setGeometry(kMarkX, y + kBoxHeight / 2 - 1, 16, 3);
         line6_[k - 1] = mark;
     }
@@ -121,10 +122,10 @@ void Feuille3::BuildControls()
     journeeLabel_->setObjectName(QStringLiteral("journeelabel"));
     journeeLabel_->setFont(UiFont(QStringLiteral("Arial"), 36, true));
     journeeLabel_->setAlignment(Qt::AlignCenter);
-    SetTextColour(journeeLabel_, QColor(255, 0, 0));
+    SetTextColour(journeeLabel_, PaletteColour(kLightRed));
     journeeLabel_->setGeometry(384, 0, 78, 60);
 
-    const QColor buttonColour(192, 255, 255);
+    const QColor buttonColour = kDayButtonCyan;
     previousButton_ = new QPushButton(central);
     previousButton_->setObjectName(Indexed(QStringLiteral("boutonavant"), 1));
     previousButton_->setToolTip(QStringLiteral("Journée précédente"));
@@ -170,7 +171,7 @@ void Feuille3::BuildControls()
     // Typing order: the date, then slot by slot the team and its score, then
     // the two day buttons.
     QWidget* previous = dateText_;
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < kMaxTeams; ++i) {
         setTabOrder(previous, club_[i]);
         setTabOrder(club_[i], score_[i]);
         previous = score_[i];
@@ -258,9 +259,14 @@ void Feuille3::BuildMenus()
     connect(rubriques, &QAction::triggered, this, &Feuille3::ShowHelp);
 }
 
+int Feuille3::HeightTwips(int teamCount)
+{
+    return (teamCount - kMinTeams) / 2 * 358 + 3595;
+}
+
 int Feuille3::TeamCount() const
 {
-    return qBound(0, int(League().Record.TeamCount), 18);
+    return qBound(0, int(League().Record.TeamCount), kMaxTeams);
 }
 
 void Feuille3::OnLeagueOpened()
@@ -296,13 +302,13 @@ void Feuille3::OnActivated()
     const int n = TeamCount();
     mnequipe_->setText(QStringLiteral("Détails du matche de ") + s.Record.Names(1).toUpper());
     SetRowsBlack();
-    for (int i = n + 1; i <= 18; ++i) {
+    for (int i = n + 1; i <= kMaxTeams; ++i) {
         club_[i - 1]->hide();
         score_[i - 1]->hide();
     }
-    if (n < 18 && n % 2 == 0)
+    if (n < kMaxTeams && n % 2 == 0)
         line6_[n / 2]->hide();
-    SetFormHeightTwips(this, (n - 10) / 2 * 358 + 3595);
+    SetFormHeightTwips(this, HeightTwips(n));
     journeeLabel_->setText(QStringLiteral("1"));
     s.CurrentDay = 1;
     ReadDay(s.CurrentDay);
@@ -384,11 +390,11 @@ bool Feuille3::WriteDay(int day)
         return false;
     }
     DayRecord record = s.DayBuffer;
-    record.Date = FitText(dateText_->text(), 10);
+    record.Date = FitText(dateText_->text(), kDateFieldWidth);
     record.Reserved = s.KeptReserved;
     for (int k = 1; k <= TeamCount(); ++k) {
         record.Teams(k) = qint16(club_[k - 1]->currentIndex());
-        record.Scores(k) = FitText(score_[k - 1]->text(), 2);
+        record.Scores(k) = FitText(score_[k - 1]->text(), kScoreFieldWidth);
     }
     if (!WriteDayRecord(day, record)) {
         ReportWriteFailure(s.DayFileName);
@@ -504,13 +510,13 @@ void Feuille3::ChangeLeague()
     SetUsable(false);
     LeagueSession::Get().Close();
     Forms::Show(Forms::Touch(FormName::Selection));
-    for (int i = n + 1; i <= 18; ++i) {
+    for (int i = n + 1; i <= kMaxTeams; ++i) {
         club_[i - 1]->show();
         score_[i - 1]->show();
     }
-    if (n < 18 && n % 2 == 0)
+    if (n < kMaxTeams && n % 2 == 0)
         line6_[n / 2]->show();
-    SetFormHeightTwips(this, (n - 10) / 2 * 358 + 3595);
+    SetFormHeightTwips(this, HeightTwips(n));
 }
 
 void Feuille3::QuitProgram()

@@ -1,5 +1,6 @@
 #pragma once
 #include "sheet/colouring.h"
+#include "store/records.h"
 #include "store/ui/forms.h"
 
 #include <QMainWindow>
@@ -62,6 +63,10 @@ public:
     void ShowAbout();
     void ShowHelp();
 
+    // Height of the sheet for a league of `teamCount` teams: one row of
+    // 358 twips a pairing beyond the five of a 10-team league.
+    static int HeightTwips(int teamCount);
+
     static QString AboutText();
     static QString HelpText();
 
@@ -87,8 +92,8 @@ private:
     // Saves the day shown and brings `day` up; false when the save failed.
     bool MoveTo(int day);
 
-    std::array<QComboBox*, 18> club_{};
-    std::array<ScoreBox*, 18> score_{};
+    std::array<QComboBox*, kMaxTeams> club_{};
+    std::array<ScoreBox*, kMaxTeams> score_{};
     std::array<QFrame*, 9> line6_{};
     DateBox* dateText_ = nullptr;
     QLabel* journeeLabel_ = nullptr;

@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr int kNameWidth = 20;
-constexpr int kTextWidth = 25;
-constexpr int kDateWidth = 10;
-constexpr int kScoreWidth = 2;
-
 void PutText(QByteArray& buf, int offset, int width, const QString& text)
 {
     const QByteArray bytes = ToAnsi(FitText(text, width));
@@ -47,13 +42,13 @@ QByteArray EncodeLeague(const LeagueRecord& r)
 {
     QByteArray buf(kLeagueRecordSize, '\0');
     for (int k = 1; k <= kMaxTeams; ++k)
-        PutText(buf, kNameWidth * (k - 1), kNameWidth, r.Names(k));
+        PutText(buf, kNameFieldWidth * (k - 1), kNameFieldWidth, r.Names(k));
     Put16(buf, 360, r.WinPoints);
     Put16(buf, 362, r.DrawPoints);
     Put16(buf, 364, r.LossPoints);
-    PutText(buf, 366, kTextWidth, r.Title);
-    PutText(buf, 391, kTextWidth, r.Category);
-    PutText(buf, 416, kTextWidth, r.Division);
+    PutText(buf, 366, kTextFieldWidth, r.Title);
+    PutText(buf, 391, kTextFieldWidth, r.Category);
+    PutText(buf, 416, kTextFieldWidth, r.Division);
     Put16(buf, 441, r.TeamCount);
     Put16(buf, 443, r.RelegatedCount);
     return buf;
@@ -64,13 +59,13 @@ LeagueRecord DecodeLeague(const QByteArray& bytes)
     const QByteArray buf = Sized(bytes, kLeagueRecordSize);
     LeagueRecord r;
     for (int k = 1; k <= kMaxTeams; ++k)
-        r.Names(k) = GetText(buf, kNameWidth * (k - 1), kNameWidth);
+        r.Names(k) = GetText(buf, kNameFieldWidth * (k - 1), kNameFieldWidth);
     r.WinPoints = Get16(buf, 360);
     r.DrawPoints = Get16(buf, 362);
     r.LossPoints = Get16(buf, 364);
-    r.Title = GetText(buf, 366, kTextWidth);
-    r.Category = GetText(buf, 391, kTextWidth);
-    r.Division = GetText(buf, 416, kTextWidth);
+    r.Title = GetText(buf, 366, kTextFieldWidth);
+    r.Category = GetText(buf, 391, kTextFieldWidth);
+    r.Division = GetText(buf, 416, kTextFieldWidth);
     r.TeamCount = Get16(buf, 441);
     r.RelegatedCount = Get16(buf, 443);
     return r;
@@ -79,10 +74,10 @@ LeagueRecord DecodeLeague(const QByteArray& bytes)
 QByteArray EncodeDay(const DayRecord& r)
 {
     QByteArray buf(kDayRecordSize, '\0');
-    PutText(buf, 0, kDateWidth, r.Date);
+    PutText(buf, 0, kDateFieldWidth, r.Date);
     for (int k = 1; k <= kMaxTeams; ++k) {
         Put16(buf, 10 + 2 * (k - 1), r.Teams(k));
-        PutText(buf, 46 + 2 * (k - 1), kScoreWidth, r.Scores(k));
+        PutText(buf, 46 + 2 * (k - 1), kScoreFieldWidth, r.Scores(k));
     }
     qToLittleEndian<qint32>(r.Reserved, buf.data() + 82);
     return buf;
@@ -92,10 +87,10 @@ DayRecord DecodeDay(const QByteArray& bytes)
 {
     const QByteArray buf = Sized(bytes, kDayRecordSize);
     DayRecord r;
-    r.Date = GetText(buf, 0, kDateWidth);
+    r.Date = GetText(buf, 0, kDateFieldWidth);
     for (int k = 1; k <= kMaxTeams; ++k) {
         r.Teams(k) = Get16(buf, 10 + 2 * (k - 1));
-        r.Scores(k) = GetText(buf, 46 + 2 * (k - 1), kScoreWidth);
+        r.Scores(k) = GetText(buf, 46 + 2 * (k - 1), kScoreFieldWidth);
     }
     r.Reserved = qFromLittleEndian<qint32>(buf.constData() + 82);
     return r;
@@ -103,7 +98,7 @@ DayRecord DecodeDay(const QByteArray& bytes)
 
 bool IsValidLeague(const LeagueRecord& r)
 {
-    const bool teamsOk = r.TeamCount >= 10 && r.TeamCount <= 18 && r.TeamCount % 2 == 0;
-    const bool relegatedOk = r.RelegatedCount >= 1 && r.RelegatedCount <= 4;
+    const bool teamsOk = r.TeamCount >= kMinTeams && r.TeamCount <= kMaxTeams && r.TeamCount % 2 == 0;
+    const bool relegatedOk = r.RelegatedCount >= 1 && r.RelegatedCount <= kMaxRelegated;
     return teamsOk && relegatedOk;
 }

@@ -9,15 +9,25 @@
 // match-day records number them. Out-of-range slots throw.
 template <class T>
 struct Slots18 {
-    std::array<T, 18> v{};
+    std::array<T, 18> v{}; // kMaxTeams slots
     T& operator()(int slot) { return v.at(slot - 1); }
     const T& operator()(int slot) const { return v.at(slot - 1); }
     bool operator==(const Slots18&) const = default;
 };
 
 constexpr int kMaxTeams = 18;
+constexpr int kMinTeams = 10;
+constexpr int kMaxRelegated = 4;
+constexpr int kMaxDays = 2 * kMaxTeams - 2;
 constexpr int kLeagueRecordSize = 445;
 constexpr int kDayRecordSize = 86;
+
+// Widths of the fixed text fields of the records, in bytes (one byte a
+// character).
+constexpr int kNameFieldWidth = 20;  // a team name of the league file
+constexpr int kTextFieldWidth = 25;  // title, category, division
+constexpr int kDateFieldWidth = 10;  // the date of a match day
+constexpr int kScoreFieldWidth = 2;  // one score of a match day
 
 // The single record of a league file NAME.zrv. Texts hold their fields as
 // stored: a name is 20 characters, a text 25, padding included; zero bytes of

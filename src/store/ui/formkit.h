@@ -34,8 +34,13 @@ void MakeToolWindow(QWidget* form);
 // Places a window in the middle of the screen.
 void CentreForm(QWidget* form);
 
-// The 16 colours of the standard palette, by number (0 black ... 15 white).
+// The 16 colours of the standard palette, by number (0 black ... 15 white);
+// store/palette.h names them.
 QColor PaletteColour(int index);
+
+// Colours outside the palette, named once.
+inline const QColor kPanelGrey{224, 224, 224};     // heading band, day panel names
+inline const QColor kDayButtonCyan{192, 255, 255}; // the sheet's day buttons
 
 // A font of the classic Windows faces, mapped to the metric-compatible
 // Liberation faces ("MS Sans Serif" and "Arial" to Liberation Sans, "Times

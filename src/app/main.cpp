@@ -1,6 +1,6 @@
 #include "app/register_forms.h"
-#include "store/ui/forms.h"
 #include "store/ui/formnames.h"
+#include "store/ui/forms.h"
 
 #include <QApplication>
 

@@ -25,9 +25,9 @@ int main(int argc, char* argv[])
         return 0;
 
     const QStringList teams = {
-        QStringLiteral("Olympique Nord"), QStringLiteral("AS Bellevue"),   QStringLiteral("Étoile Sud"),
-        QStringLiteral("FC Rivière"),     QStringLiteral("US Les Pins"),   QStringLiteral("Stade Vallon"),
-        QStringLiteral("SC Colline"),     QStringLiteral("Racing Port"),   QStringLiteral("AJ Moulins"),
+        QStringLiteral("Olympique Nord"), QStringLiteral("AS Bellevue"), QStringLiteral("Étoile Sud"),
+        QStringLiteral("FC Rivière"),     QStringLiteral("US Les Pins"), QStringLiteral("Stade Vallon"),
+        QStringLiteral("SC Colline"),     QStringLiteral("Racing Port"), QStringLiteral("AJ Moulins"),
         QStringLiteral("Entente Ouest"),
     };
     LeagueRecord league;

@@ -7,8 +7,8 @@
 #include "setup/nouveauchamp.h"
 #include "setup/parametr.h"
 #include "sheet/feuille3.h"
-#include "store/ui/forms.h"
 #include "store/ui/formnames.h"
+#include "store/ui/forms.h"
 
 void RegisterAllForms()
 {

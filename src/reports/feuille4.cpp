@@ -2,11 +2,11 @@
 #include "store/ui/formnames.h"
 
 #include "reports/season.h"
-#include "store/ui/formkit.h"
 #include "store/global.h"
 #include "store/palette.h"
-#include "store/ui/services.h"
 #include "store/texts.h"
+#include "store/ui/formkit.h"
+#include "store/ui/services.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kRowTop = 68;
-constexpr int kRowStep = 20;  // 300 twips
+constexpr int kRowStep = 20;    // 300 twips
 constexpr int kPanelLeft = 604; // 9060 twips
 constexpr int kSlotTop = 90;
 constexpr int kSlotStep = 18;
@@ -32,10 +32,9 @@ struct Column {
 };
 
 const Column kLayout[11] = {
-    {30, 160, "CLUB", false}, {192, 36, "Pts", true},  {230, 32, "J", false},
-    {264, 32, "G", true},     {298, 32, "N", true},    {332, 32, "P", true},
-    {366, 38, "BP", false},   {406, 38, "BC", false},  {446, 42, "Diff", true},
-    {490, 38, "BD", false},   {530, 38, "BE", false},
+    {30, 160, "CLUB", false}, {192, 36, "Pts", true}, {230, 32, "J", false},  {264, 32, "G", true},
+    {298, 32, "N", true},     {332, 32, "P", true},   {366, 38, "BP", false}, {406, 38, "BC", false},
+    {446, 42, "Diff", true},  {490, 38, "BD", false}, {530, 38, "BE", false},
 };
 
 void SetBold(QLabel* label, bool bold)
@@ -280,8 +279,9 @@ void Feuille4::Present(int standingsDay)
     for (int r = 1; r <= n; ++r) {
         const int j = season.order[r - 1];
         const TeamTally& t = season.tally[j];
-        const int values[10] = {t.Points, t.Played, t.Won, t.Drawn, t.Lost, t.GoalsFor, t.GoalsAgainst,
-                                t.GoalsFor - t.GoalsAgainst, t.HomeGoalsFor, t.AwayGoalsFor};
+        const int values[10] = {t.Points,       t.Played,      t.Won,          t.Drawn,
+                                t.Lost,         t.GoalsFor,    t.GoalsAgainst, t.GoalsFor - t.GoalsAgainst,
+                                t.HomeGoalsFor, t.AwayGoalsFor};
         cells_[r - 1][0]->setText(season.clubs.at(j));
         for (int c = 0; c < 10; ++c)
             cells_[r - 1][c + 1]->setText(NumText(values[c]));

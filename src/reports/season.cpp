@@ -8,9 +8,9 @@ Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const
     Season season;
     season.clubs = clubs.mid(0, kMaxTeams);
     const int n = season.TeamCount();
-    season.tally = TallySeason(ReadSeason(dayFile, n),
-                               PointsScheme{league.WinPoints, league.DrawPoints, league.LossPoints}, season.clubs,
-                               season.dayPoints);
+    season.tally =
+        TallySeason(ReadSeason(dayFile, n), PointsScheme{league.WinPoints, league.DrawPoints, league.LossPoints},
+                    season.clubs, season.dayPoints);
     season.order = StandingsOrder(season.tally);
     season.title = league.Title.trimmed().toUpper() + QStringLiteral(" - ") + league.Category.trimmed().toUpper();
     season.division = league.Division.trimmed();

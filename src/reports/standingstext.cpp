@@ -8,16 +8,15 @@ constexpr int kClubWidth = 15;
 
 QStringList Values(const TeamTally& t)
 {
-    return {NumText(t.Points),     NumText(t.Played),       NumText(t.Won),
-            NumText(t.Drawn),      NumText(t.Lost),         NumText(t.GoalsFor),
-            NumText(t.GoalsAgainst), NumText(t.GoalsFor - t.GoalsAgainst),
-            NumText(t.HomeGoalsFor), NumText(t.AwayGoalsFor)};
+    return {
+        NumText(t.Points),       NumText(t.Played),      NumText(t.Won),          NumText(t.Drawn),
+        NumText(t.Lost),         NumText(t.GoalsFor),    NumText(t.GoalsAgainst), NumText(t.GoalsFor - t.GoalsAgainst),
+        NumText(t.HomeGoalsFor), NumText(t.AwayGoalsFor)};
 }
 
-const QStringList kHeadings = {QStringLiteral("Pts"), QStringLiteral("J"),  QStringLiteral("G"),
-                               QStringLiteral("N"),   QStringLiteral("P"),  QStringLiteral("BP"),
-                               QStringLiteral("BC"),  QStringLiteral("Diff"), QStringLiteral("BD"),
-                               QStringLiteral("BE")};
+const QStringList kHeadings = {
+    QStringLiteral("Pts"), QStringLiteral("J"),  QStringLiteral("G"),    QStringLiteral("N"),  QStringLiteral("P"),
+    QStringLiteral("BP"),  QStringLiteral("BC"), QStringLiteral("Diff"), QStringLiteral("BD"), QStringLiteral("BE")};
 const int kWidths[10] = {4, 4, 4, 4, 4, 5, 5, 6, 5, 5};
 
 QString Line(const QString& rank, const QString& club, const QStringList& values)
@@ -44,7 +43,8 @@ QString StandingsTable(const Season& report)
     const std::vector<int>& order = report.order;
     const int n = int(order.size());
     const QString header = Line(QString(), QStringLiteral("CLUB"), kHeadings);
-    QString out = report.title + QLatin1Char('\n') + report.division + QStringLiteral("\n\n") + header + QLatin1Char('\n');
+    QString out =
+        report.title + QLatin1Char('\n') + report.division + QStringLiteral("\n\n") + header + QLatin1Char('\n');
     for (int r = 1; r <= n; ++r) {
         if (r == n - report.relegated + 1) {
             const QString mark = QStringLiteral(" relégation ");

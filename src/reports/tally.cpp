@@ -49,8 +49,7 @@ void Count(TeamTally& t, bool home, int goalsFor, int goalsAgainst, int result, 
         ++t.Lost;
         ++(home ? t.HomeLost : t.AwayLost);
         break;
-    default:
-        return;
+    default: return;
     }
     flags[result] = 1;
 }
@@ -151,7 +150,6 @@ std::vector<int> StandingsOrder(const std::vector<TeamTally>& tally)
     std::vector<int> order(tally.size());
     for (size_t j = 0; j < tally.size(); ++j)
         order[j] = int(j);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return tally[a].Position < tally[b].Position; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return tally[a].Position < tally[b].Position; });
     return order;
 }

@@ -2,8 +2,8 @@
 
 #include "store/palette.h"
 #include "store/ui/formkit.h"
-#include "store/ui/forms.h"
 #include "store/ui/formnames.h"
+#include "store/ui/forms.h"
 #include "store/ui/pictures.h"
 
 #include <QFrame>

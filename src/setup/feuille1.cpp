@@ -2,9 +2,9 @@
 #include "store/ui/formnames.h"
 
 #include "setup/folderbrowser.h"
-#include "store/ui/formkit.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
+#include "store/ui/formkit.h"
 #include "store/ui/pictures.h"
 #include "store/ui/services.h"
 
@@ -68,11 +68,8 @@ Feuille1::Feuille1(QWidget* parent) : QDialog(parent)
     connect(drive1_, &DriveList::DriveChanged, this, [this](const QString& root) {
         dir1_->SetPath(root); // an unreadable drive leaves the folder as it was
     });
-    connect(dir1_, &FolderList::PathChanged, this, [this](const QString& path) {
-        file1_->SetPath(path);
-    });
-    connect(file1_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { OnFileClicked(item->text()); });
+    connect(dir1_, &FolderList::PathChanged, this, [this](const QString& path) { file1_->SetPath(path); });
+    connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OnFileClicked(item->text()); });
     connect(file1_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { OnFileDoubleClicked(item->text()); });
     connect(nouveau, &QPushButton::clicked, this, &Feuille1::OnNouveau);

@@ -1,12 +1,12 @@
 #include "setup/feuille2.h"
 #include "store/ui/formnames.h"
 
-#include "store/palette.h"
-#include "store/ui/formkit.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
-#include "store/ui/pictures.h"
+#include "store/palette.h"
 #include "store/records.h"
+#include "store/ui/formkit.h"
+#include "store/ui/pictures.h"
 #include "store/ui/services.h"
 
 #include <QCloseEvent>

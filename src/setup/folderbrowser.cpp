@@ -43,9 +43,8 @@ QString DriveList::Drive() const
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        SetPath(item->data(Qt::UserRole).toString());
-    });
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { SetPath(item->data(Qt::UserRole).toString()); });
 }
 
 bool FolderList::SetPath(const QString& path)
@@ -88,9 +87,7 @@ void FolderList::Fill()
     }
 }
 
-FileList::FileList(const QString& pattern, QWidget* parent) : QListWidget(parent), pattern_(pattern)
-{
-}
+FileList::FileList(const QString& pattern, QWidget* parent) : QListWidget(parent), pattern_(pattern) {}
 
 void FileList::SetPath(const QString& path)
 {
@@ -103,7 +100,7 @@ void FileList::Refresh()
     clear();
     QDir dir(path_);
     dir.setNameFilters({pattern_});
-    const QStringList names = dir.entryList(
-        QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
     addItems(names);
 }

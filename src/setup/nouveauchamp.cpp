@@ -1,12 +1,12 @@
 #include "setup/nouveauchamp.h"
 
 #include "setup/leaguename.h"
-#include "store/ui/formkit.h"
-#include "store/ui/forms.h"
-#include "store/ui/formnames.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
 #include "store/recordfile.h"
+#include "store/ui/formkit.h"
+#include "store/ui/formnames.h"
+#include "store/ui/forms.h"
 #include "store/ui/services.h"
 
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "setup/parametr.h"
 #include "store/ui/formnames.h"
 
-#include "store/ui/formkit.h"
 #include "store/global.h"
+#include "store/ui/formkit.h"
 #include "store/ui/pictures.h"
 
 #include <QButtonGroup>
@@ -115,10 +115,10 @@ Parametr::Parametr(QWidget* parent) : QDialog(parent)
     line1->setGeometry(10, 234, 480, 2);
     text1_ = TextBox(this, QStringLiteral("Text1"), QStringLiteral("Nom du championnat"),
                      QStringLiteral("(Ex : Championnat de Paris)"), 25, 244);
-    text2_ = TextBox(this, QStringLiteral("Text2"), QStringLiteral("Division"),
-                     QStringLiteral("(Ex : Honneur ...)"), 20, 272);
-    text3_ = TextBox(this, QStringLiteral("Text3"), QStringLiteral("Catégorie"),
-                     QStringLiteral("(Junior , Senior...)"), 8, 300);
+    text2_ = TextBox(this, QStringLiteral("Text2"), QStringLiteral("Division"), QStringLiteral("(Ex : Honneur ...)"),
+                     20, 272);
+    text3_ = TextBox(this, QStringLiteral("Text3"), QStringLiteral("Catégorie"), QStringLiteral("(Junior , Senior...)"),
+                     8, 300);
     auto* line2 = new QFrame(this);
     line2->setObjectName(QStringLiteral("Line2"));
     line2->setFrameShape(QFrame::HLine);

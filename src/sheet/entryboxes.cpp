@@ -10,8 +10,8 @@
 
 bool ScoreFilter::Accepts(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('F') ||
-           c == QLatin1Char('f') || c == QLatin1Char('T') || c == QLatin1Char('t');
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('F') || c == QLatin1Char('f') ||
+           c == QLatin1Char('T') || c == QLatin1Char('t');
 }
 
 QString ScoreFilter::Filter(const QString& text)

@@ -4,14 +4,14 @@
 #include "sheet/dayrules.h"
 #include "sheet/entryboxes.h"
 #include "store/collation.h"
-#include "store/palette.h"
-#include "store/ui/formkit.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
-#include "store/ui/pictures.h"
+#include "store/palette.h"
 #include "store/recordfile.h"
-#include "store/ui/services.h"
 #include "store/texts.h"
+#include "store/ui/formkit.h"
+#include "store/ui/pictures.h"
+#include "store/ui/services.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -152,8 +152,7 @@ void Feuille3::BuildControls()
                 picture->setGeometry(0, 0, 0, 0);
             }
             if (i == 2)
-                picture->setToolTip(left ? QStringLiteral("Journée précédente")
-                                         : QStringLiteral("Journée suivante"));
+                picture->setToolTip(left ? QStringLiteral("Journée précédente") : QStringLiteral("Journée suivante"));
         }
     }
 

@@ -23,7 +23,6 @@ class Feuille3 : public QMainWindow, public Activatable {
 public:
     explicit Feuille3(QWidget* parent = nullptr);
 
-
     // Reads match day `day` from the match-day file and shows it. A read of
     // day 0 only makes sure the file exists.
     void ReadDay(int day);

@@ -16,8 +16,10 @@ bool IsIgnorable(QChar c)
 QString BaseOf(QChar c)
 {
     switch (c.unicode()) {
-    case 0x00C6: case 0x00E6: return QStringLiteral("AE");
-    case 0x0152: case 0x0153: return QStringLiteral("OE");
+    case 0x00C6:
+    case 0x00E6: return QStringLiteral("AE");
+    case 0x0152:
+    case 0x0153: return QStringLiteral("OE");
     case 0x00DF: return QStringLiteral("SS");
     default: break;
     }
@@ -66,8 +68,7 @@ QString SecondaryKey(const QString& s)
     return key;
 }
 
-template <class T>
-int Compare(const T& a, const T& b)
+template <class T> int Compare(const T& a, const T& b)
 {
     if (a < b)
         return -1;

@@ -7,8 +7,7 @@
 
 // Eighteen values addressed by slot number 1..18, as the league and the
 // match-day records number them. Out-of-range slots throw.
-template <class T>
-struct Slots18 {
+template <class T> struct Slots18 {
     std::array<T, 18> v{}; // kMaxTeams slots
     T& operator()(int slot) { return v.at(slot - 1); }
     const T& operator()(int slot) const { return v.at(slot - 1); }
@@ -24,10 +23,10 @@ constexpr int kDayRecordSize = 86;
 
 // Widths of the fixed text fields of the records, in bytes (one byte a
 // character).
-constexpr int kNameFieldWidth = 20;  // a team name of the league file
-constexpr int kTextFieldWidth = 25;  // title, category, division
-constexpr int kDateFieldWidth = 10;  // the date of a match day
-constexpr int kScoreFieldWidth = 2;  // one score of a match day
+constexpr int kNameFieldWidth = 20; // a team name of the league file
+constexpr int kTextFieldWidth = 25; // title, category, division
+constexpr int kDateFieldWidth = 10; // the date of a match day
+constexpr int kScoreFieldWidth = 2; // one score of a match day
 
 // The single record of a league file NAME.zrv. Texts hold their fields as
 // stored: a name is 20 characters, a text 25, padding included; zero bytes of

@@ -58,23 +58,23 @@ TEST_F(CliTest, PrintsTheStandingsAsATable)
 {
     const CliRun r = Cli({QStringLiteral("classement"), Path("ETE.zrv")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QString expected = QStringLiteral(
-        "COUPE D'ESSAI - SENIOR\n"
-        "Honneur\n"
-        "\n"
-        "     CLUB            Pts   J   G   N   P   BP   BC  Diff   BD   BE\n"
-        "  1  VAILLANTE         4   2   1   1   0    5    3     2    3    2\n"
-        "  2  ZEBRES            4   2   1   1   0    1    0     1    1    0\n"
-        "  3  MOUETTES          3   1   1   0   0    4    1     3    0    4\n"
-        "  4  CASTORS           3   1   1   0   0    2    0     2    0    2\n"
-        "  5  ÉTOILE            1   2   0   1   1    0    1    -1    0    0\n"
-        "  6  ALOUETTES         1   2   0   1   1    3    5    -2    2    1\n"
-        "  7  BRUYERES          0   0   0   0   0    0    0     0    0    0\n"
-        "  8  DRAGONS           0   0   0   0   0    0    0     0    0    0\n")
-        + QString(5, QLatin1Char('-')) + QStringLiteral(" relégation ") + QString(49, QLatin1Char('-'))
-        + QStringLiteral("\n"
-        "  9  LIONS             0   1   0   0   0    0    2    -2    0    0\n"
-        " 10  OLYMPIC           0   1   0   0   1    1    4    -3    1    0\n");
+    const QString expected = QStringLiteral("COUPE D'ESSAI - SENIOR\n"
+                                            "Honneur\n"
+                                            "\n"
+                                            "     CLUB            Pts   J   G   N   P   BP   BC  Diff   BD   BE\n"
+                                            "  1  VAILLANTE         4   2   1   1   0    5    3     2    3    2\n"
+                                            "  2  ZEBRES            4   2   1   1   0    1    0     1    1    0\n"
+                                            "  3  MOUETTES          3   1   1   0   0    4    1     3    0    4\n"
+                                            "  4  CASTORS           3   1   1   0   0    2    0     2    0    2\n"
+                                            "  5  ÉTOILE            1   2   0   1   1    0    1    -1    0    0\n"
+                                            "  6  ALOUETTES         1   2   0   1   1    3    5    -2    2    1\n"
+                                            "  7  BRUYERES          0   0   0   0   0    0    0     0    0    0\n"
+                                            "  8  DRAGONS           0   0   0   0   0    0    0     0    0    0\n") +
+                             QString(5, QLatin1Char('-')) + QStringLiteral(" relégation ") +
+                             QString(49, QLatin1Char('-')) +
+                             QStringLiteral("\n"
+                                            "  9  LIONS             0   1   0   0   0    0    2    -2    0    0\n"
+                                            " 10  OLYMPIC           0   1   0   0   1    1    4    -3    1    0\n");
     EXPECT_EQ(r.out.toStdString(), expected.toStdString());
 }
 

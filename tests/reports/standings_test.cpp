@@ -15,10 +15,7 @@ protected:
         return Find<QLabel>(FormName::Standings, Indexed(QString::fromLatin1(column), row));
     }
     QLabel* Label(const QString& name) { return Find<QLabel>(FormName::Standings, name); }
-    QAction* StandingsAction(const char* name)
-    {
-        return Standings()->findChild<QAction*>(QString::fromLatin1(name));
-    }
+    QAction* StandingsAction(const char* name) { return Standings()->findChild<QAction*>(QString::fromLatin1(name)); }
     // F9 on the sheet, then the standings window active.
     void F9()
     {
@@ -56,10 +53,10 @@ TEST_F(StandingsTest, SixteenTeamsWithThreeRelegatedAndTheUserFirst)
     EXPECT_EQ(Label(QStringLiteral("Label4"))->text(), QStringLiteral("COUPE D'ESSAI - SENIOR"));
     EXPECT_EQ(Label(QStringLiteral("Label5"))->text(), QStringLiteral("Honneur"));
 
-    const char* expectedClubs[16] = {"A", "C", "E", "G", "I", "K", "M", "O",
-                                     "D", "F", "H", "J", "L", "N", "P", "B"};
+    const char* expectedClubs[16] = {"A", "C", "E", "G", "I", "K", "M", "O", "D", "F", "H", "J", "L", "N", "P", "B"};
     for (int r = 1; r <= 16; ++r)
-        EXPECT_EQ(Cell("equipe", r)->text(), QStringLiteral("EQUIPE %1       ").arg(QLatin1String(expectedClubs[r - 1])))
+        EXPECT_EQ(Cell("equipe", r)->text(),
+                  QStringLiteral("EQUIPE %1       ").arg(QLatin1String(expectedClubs[r - 1])))
             << r;
     EXPECT_EQ(Cell("pointe", 1)->text(), QStringLiteral("3"));
     EXPECT_EQ(Cell("joue", 1)->text(), QStringLiteral("1"));

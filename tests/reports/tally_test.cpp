@@ -97,10 +97,12 @@ TEST(TallySeason, ScoresMarksAndBlanks)
 
 TEST(TallySeason, ATeamTwiceOnADayCountsTwiceButEarnsItsDayPointsOnce)
 {
-    const std::vector<SeasonDay> days = {
-        Day(10, {{0, QStringLiteral("3 ")}, {1, QStringLiteral("1 ")},
-                 {2, QStringLiteral("0 ")}, {0, QStringLiteral("2 ")},
-                 {0, QStringLiteral("1 ")}, {3, QStringLiteral("1 ")}})};
+    const std::vector<SeasonDay> days = {Day(10, {{0, QStringLiteral("3 ")},
+                                                  {1, QStringLiteral("1 ")},
+                                                  {2, QStringLiteral("0 ")},
+                                                  {0, QStringLiteral("2 ")},
+                                                  {0, QStringLiteral("1 ")},
+                                                  {3, QStringLiteral("1 ")}})};
     DayPointsTable points{};
     const auto t = TallySeason(days, k421, Clubs(10), points);
     EXPECT_EQ(t[0].Played, 3);
@@ -115,7 +117,7 @@ TEST(TallySeason, ATeamTwiceOnADayCountsTwiceButEarnsItsDayPointsOnce)
 TEST(TallySeason, NothingEnteredTiesEveryoneAndNamesDecideByCharacterCode)
 {
     const QStringList clubs = {QStringLiteral("ALOUETTES      "), QStringLiteral("ÉTOILE         "),
-                               QStringLiteral("LIONS"),           QStringLiteral("ZEBRES         ")};
+                               QStringLiteral("LIONS"), QStringLiteral("ZEBRES         ")};
     DayPointsTable points;
     for (auto& row : points)
         row.fill(99);
@@ -142,11 +144,14 @@ TEST(TallySeason, NothingEnteredTiesEveryoneAndNamesDecideByCharacterCode)
 TEST(TallySeason, PointsThenDifferenceThenGoalsScoredAndSharedRanks)
 {
     // A: 3 pts (3-0); B: 3 pts (4-2); C: 3 pts (5-3); D..F lose; G-H draw.
-    const std::vector<SeasonDay> days = {
-        Day(8, {{0, QStringLiteral("3 ")}, {3, QStringLiteral("0 ")},
-                {1, QStringLiteral("4 ")}, {4, QStringLiteral("2 ")},
-                {2, QStringLiteral("5 ")}, {5, QStringLiteral("3 ")},
-                {6, QStringLiteral("3 ")}, {7, QStringLiteral("3 ")}})};
+    const std::vector<SeasonDay> days = {Day(8, {{0, QStringLiteral("3 ")},
+                                                 {3, QStringLiteral("0 ")},
+                                                 {1, QStringLiteral("4 ")},
+                                                 {4, QStringLiteral("2 ")},
+                                                 {2, QStringLiteral("5 ")},
+                                                 {5, QStringLiteral("3 ")},
+                                                 {6, QStringLiteral("3 ")},
+                                                 {7, QStringLiteral("3 ")}})};
     DayPointsTable points{};
     const auto t = TallySeason(days, PointsScheme{3, 1, 0}, Clubs(8), points);
     EXPECT_EQ(t[0].Position, 1); // difference +3

@@ -1,9 +1,9 @@
 #include "sheet/feuille3.h"
 #include "store/collation.h"
-#include "store/ui/formkit.h"
-#include "store/ui/forms.h"
-#include "store/ui/formnames.h"
 #include "store/global.h"
+#include "store/ui/formkit.h"
+#include "store/ui/formnames.h"
+#include "store/ui/forms.h"
 #include "support/fixtures.h"
 
 #include <QApplication>
@@ -99,7 +99,8 @@ TEST_F(NewLeagueTest, ATwelveTeamLeagueIsWrittenByteForByteAndOpensOnTheSheet)
     DescriptionOk();
     EXPECT_FALSE(description->isVisible());
     ASSERT_EQ(services_.messages.size(), 1);
-    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Inscrivez le nom de votre équipe tout en haut dans le rectangle gris ."));
+    EXPECT_EQ(services_.messages[0].text,
+              QStringLiteral("Inscrivez le nom de votre équipe tout en haut dans le rectangle gris ."));
     EXPECT_EQ(services_.messages[0].title, QStringLiteral("Important ! :"));
     EXPECT_EQ(Find<QLabel>(FormName::TeamList, QStringLiteral("Labeltitre"))->text(), QStringLiteral("ETE"));
     EXPECT_EQ(QApplication::focusWidget(), Name(1));
@@ -109,25 +110,24 @@ TEST_F(NewLeagueTest, ATwelveTeamLeagueIsWrittenByteForByteAndOpensOnTheSheet)
     Suite();
     EXPECT_EQ(services_.messages.size(), 1);
 
-    const QByteArray expected =
-        Hex("56 61 69 6C 6C 61 6E 74 65") + Blanks(11)          // Vaillante
-        + Hex("41 6C 6F 75 65 74 74 65 73") + Blanks(11)        // Alouettes
-        + Hex("C9 74 6F 69 6C 65") + Blanks(14)                 // Étoile
-        + Hex("5A E8 62 72 65 73") + Blanks(14)                 // Zèbres
-        + Hex("43 61 73 74 6F 72 73") + Blanks(13)              // Castors
-        + Hex("42 72 75 79 E8 72 65 73") + Blanks(12)           // Bruyères
-        + Hex("53 61 69 6E 74 2D 44 65 6E 69 73") + Blanks(9)   // Saint-Denis
-        + Hex("4F 6C 79 6D 70 69 63") + Blanks(13)              // Olympic
-        + Hex("4C 69 6F 6E 73") + Blanks(15)                    // Lions
-        + Hex("48 69 72 6F 6E 64 65 6C 6C 65 73") + Blanks(9)   // Hirondelles
-        + Hex("4D 6F 75 65 74 74 65 73") + Blanks(12)           // Mouettes
-        + Hex("44 72 61 67 6F 6E 73") + Blanks(13)              // Dragons
-        + Blanks(6 * 20)                                        // hidden slots 13..18
-        + Hex("03 00 01 00 00 00")                              // at 360: 3, 1, 0
-        + Hex("43 6F 75 70 65 20 64 27 65 73 73 61 69") + Blanks(12) // title
-        + Hex("53 65 6E 69 6F 72") + Blanks(19)                 // category
-        + Hex("48 6F 6E 6E 65 75 72") + Blanks(18)              // division
-        + Hex("0C 00 03 00");                                   // at 441: 12 teams, 3 down
+    const QByteArray expected = Hex("56 61 69 6C 6C 61 6E 74 65") + Blanks(11)               // Vaillante
+                                + Hex("41 6C 6F 75 65 74 74 65 73") + Blanks(11)             // Alouettes
+                                + Hex("C9 74 6F 69 6C 65") + Blanks(14)                      // Étoile
+                                + Hex("5A E8 62 72 65 73") + Blanks(14)                      // Zèbres
+                                + Hex("43 61 73 74 6F 72 73") + Blanks(13)                   // Castors
+                                + Hex("42 72 75 79 E8 72 65 73") + Blanks(12)                // Bruyères
+                                + Hex("53 61 69 6E 74 2D 44 65 6E 69 73") + Blanks(9)        // Saint-Denis
+                                + Hex("4F 6C 79 6D 70 69 63") + Blanks(13)                   // Olympic
+                                + Hex("4C 69 6F 6E 73") + Blanks(15)                         // Lions
+                                + Hex("48 69 72 6F 6E 64 65 6C 6C 65 73") + Blanks(9)        // Hirondelles
+                                + Hex("4D 6F 75 65 74 74 65 73") + Blanks(12)                // Mouettes
+                                + Hex("44 72 61 67 6F 6E 73") + Blanks(13)                   // Dragons
+                                + Blanks(6 * 20)                                             // hidden slots 13..18
+                                + Hex("03 00 01 00 00 00")                                   // at 360: 3, 1, 0
+                                + Hex("43 6F 75 70 65 20 64 27 65 73 73 61 69") + Blanks(12) // title
+                                + Hex("53 65 6E 69 6F 72") + Blanks(19)                      // category
+                                + Hex("48 6F 6E 6E 65 75 72") + Blanks(18)                   // division
+                                + Hex("0C 00 03 00");                                        // at 441: 12 teams, 3 down
     ASSERT_EQ(expected.size(), 445);
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrv"))).toHex(' '), expected.toHex(' '));
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), QByteArray(" "));
@@ -204,7 +204,8 @@ TEST_F(NewLeagueTest, AnExistingLeagueNameIsRefusedAndItsFilesAreUntouched)
     ShowSelection();
     TypeLeagueName(QStringLiteral("ETE"));
     ASSERT_EQ(services_.messages.size(), 1);
-    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Un championnat porte déjà ce nom.\r\nChoisissez un autre nom."));
+    EXPECT_EQ(services_.messages[0].text,
+              QStringLiteral("Un championnat porte déjà ce nom.\r\nChoisissez un autre nom."));
     EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
     ASSERT_NE(NameBox(), nullptr);
     EXPECT_EQ(NameBox()->text(), QStringLiteral("ETE.zrv"));

@@ -1,10 +1,10 @@
 #include "setup/folderbrowser.h"
 #include "sheet/feuille3.h"
 #include "store/collation.h"
-#include "store/ui/formkit.h"
-#include "store/ui/forms.h"
-#include "store/ui/formnames.h"
 #include "store/global.h"
+#include "store/ui/formkit.h"
+#include "store/ui/formnames.h"
+#include "store/ui/forms.h"
 #include "support/fixtures.h"
 
 #include <QComboBox>
@@ -22,8 +22,7 @@ protected:
     void ShowSelection()
     {
         Forms::Show(Forms::Touch(FormName::Splash));
-        QTest::mouseClick(Find<QPushButton>(FormName::Splash, QStringLiteral("Command1")),
-                          Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(FormName::Splash, QStringLiteral("Command1")), Qt::LeftButton);
     }
     QStringList FolderFiles() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
 };
@@ -55,8 +54,7 @@ TEST_F(SelectionTest, SuiteOrEscapeWithoutAFileSaysNothingWasChosen)
     WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TwelveTeams()));
     ShowSelection();
     QWidget* selection = Forms::Loaded(FormName::Selection);
-    QTest::mouseClick(Find<QPushButton>(FormName::Selection, QStringLiteral("boutonAprès1")),
-                      Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(FormName::Selection, QStringLiteral("boutonAprès1")), Qt::LeftButton);
     QTest::keyClick(selection, Qt::Key_Escape);
     ASSERT_EQ(services_.messages.size(), 2);
     for (const auto& m : services_.messages) {
@@ -158,8 +156,7 @@ TEST_F(SelectionTest, TheFileClickedFirstStaysChosenWhenTheFolderChanges)
     auto* folders = Find<FolderList>(FormName::Selection, QStringLiteral("Dir1"));
     ASSERT_TRUE(folders->SetPath(Path(QStringLiteral("vide"))));
     EXPECT_EQ(Find<QListWidget>(FormName::Selection, QStringLiteral("File1"))->count(), 0);
-    QTest::mouseClick(Find<QPushButton>(FormName::Selection, QStringLiteral("boutonAprès1")),
-                      Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(FormName::Selection, QStringLiteral("boutonAprès1")), Qt::LeftButton);
     QWidget* sheet = Forms::Loaded(FormName::Sheet);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(League().Record.TeamCount, 14);

@@ -36,18 +36,32 @@ TEST(Colouring, LoserRedMarksMagentaOrGreenInEachVariant)
 {
     const Case cases[] = {
         // home F, away positive
-        {"F ", "2 ", A, M, M, B, B}, {"F ", "2 ", N, R, M, B, B}, {"F ", "2 ", P, M, M, B, B},
+        {"F ", "2 ", A, M, M, B, B},
+        {"F ", "2 ", N, R, M, B, B},
+        {"F ", "2 ", P, M, M, B, B},
         // away F, home positive
-        {"2 ", "F ", A, B, B, M, M}, {"2 ", "F ", N, B, B, R, M}, {"2 ", "F ", P, B, B, R, M},
+        {"2 ", "F ", A, B, B, M, M},
+        {"2 ", "F ", N, B, B, R, M},
+        {"2 ", "F ", P, B, B, R, M},
         // home T, away positive
-        {"T ", "1 ", A, G, G, B, B}, {"T ", "1 ", N, R, G, B, B}, {"T ", "1 ", P, G, G, B, B},
+        {"T ", "1 ", A, G, G, B, B},
+        {"T ", "1 ", N, R, G, B, B},
+        {"T ", "1 ", P, G, G, B, B},
         // away T, home positive
-        {"1 ", "T ", A, B, B, G, G}, {"1 ", "T ", N, B, B, R, G}, {"1 ", "T ", P, B, B, R, G},
+        {"1 ", "T ", A, B, B, G, G},
+        {"1 ", "T ", N, B, B, R, G},
+        {"1 ", "T ", P, B, B, R, G},
         // 3-1: the away side loses; its score is red only at activation
-        {"3 ", "1 ", A, B, B, R, R}, {"3 ", "1 ", N, B, B, R, B}, {"3 ", "1 ", P, B, B, R, B},
-        {"1 ", "3 ", A, R, R, B, B}, {"1 ", "3 ", N, R, B, B, B}, {"1 ", "3 ", P, R, B, B, B},
+        {"3 ", "1 ", A, B, B, R, R},
+        {"3 ", "1 ", N, B, B, R, B},
+        {"3 ", "1 ", P, B, B, R, B},
+        {"1 ", "3 ", A, R, R, B, B},
+        {"1 ", "3 ", N, R, B, B, B},
+        {"1 ", "3 ", P, R, B, B, B},
         // draws and blanks: nobody red
-        {"2 ", "2 ", A, B, B, B, B}, {"  ", "  ", A, B, B, B, B}, {"0 ", "  ", N, B, B, B, B},
+        {"2 ", "2 ", A, B, B, B, B},
+        {"  ", "  ", A, B, B, B, B},
+        {"0 ", "  ", N, B, B, B, B},
         // 1F counts 1 and is no mark
         {"1F", "0 ", A, B, B, R, R},
         // 10-9 by value, not by text
@@ -69,8 +83,8 @@ TEST(Colouring, LoserRedMarksMagentaOrGreenInEachVariant)
 TEST(Colouring, LowerCaseMarksAreShownUpperCase)
 {
     for (Colouring v : {A, N, P}) {
-        const auto looks = ColourDay(v, {QStringLiteral("f "), QStringLiteral("t"), QStringLiteral("1f"),
-                                         QStringLiteral("2 ")});
+        const auto looks =
+            ColourDay(v, {QStringLiteral("f "), QStringLiteral("t"), QStringLiteral("1f"), QStringLiteral("2 ")});
         EXPECT_EQ(looks[0].scoreText, QStringLiteral("F ")) << Name(v);
         EXPECT_EQ(looks[1].scoreText, QStringLiteral("T")) << Name(v);
         EXPECT_EQ(looks[2].scoreText, QStringLiteral("1f")) << Name(v); // not a mark

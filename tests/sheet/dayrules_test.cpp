@@ -18,10 +18,16 @@ TEST(DayRules, ReturnDayAnswers)
         DayAnswer expected;
     };
     const Case cases[] = {
-        {"3a", DayAnswer::NotANumber}, {"-1", DayAnswer::NotANumber}, {" 5", DayAnswer::NotANumber},
-        {"", DayAnswer::Empty},        {"0", DayAnswer::OutOfRange},  {"19", DayAnswer::OutOfRange},
+        {"3a", DayAnswer::NotANumber},
+        {"-1", DayAnswer::NotANumber},
+        {" 5", DayAnswer::NotANumber},
+        {"", DayAnswer::Empty},
+        {"0", DayAnswer::OutOfRange},
+        {"19", DayAnswer::OutOfRange},
         {"99999999999999999999999", DayAnswer::OutOfRange},
-        {"1", DayAnswer::Valid},       {"18", DayAnswer::Valid},      {"07", DayAnswer::Valid},
+        {"1", DayAnswer::Valid},
+        {"18", DayAnswer::Valid},
+        {"07", DayAnswer::Valid},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckDayAnswer(QString::fromLatin1(c.answer), 18), c.expected) << c.answer;

@@ -11,10 +11,9 @@ protected:
     {
         WriteDayFile(Path(QStringLiteral("ETE.zrj")), 2,
                      MakeDay(QStringLiteral("14/09/2026"), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-                             {QStringLiteral("1 "), QStringLiteral("3 "), QStringLiteral("0 "),
-                              QStringLiteral("0 "), QStringLiteral("F "), QStringLiteral("2 "),
-                              QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("4 "),
-                              QStringLiteral("1 ")}));
+                             {QStringLiteral("1 "), QStringLiteral("3 "), QStringLiteral("0 "), QStringLiteral("0 "),
+                              QStringLiteral("F "), QStringLiteral("2 "), QStringLiteral("  "), QStringLiteral("  "),
+                              QStringLiteral("4 "), QStringLiteral("1 ")}));
     }
 };
 
@@ -177,7 +176,10 @@ TEST_F(SheetCommandsTest, HelpAndAboutBoxesChangeNothing)
     const QStringList lines = help.text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 10); // nine lines, each ended by a line break
     EXPECT_EQ(lines[0], QStringLiteral("Ce programme gère des championnats de 10 ,12 ,14 ,16 et 18 équipes. "));
-    EXPECT_EQ(lines[1], QStringLiteral("Créé pour des championnats de Football, vous pouvez l'adapter pour le Rugby, Hockey, Handball  ... "));
+    EXPECT_EQ(
+        lines[1],
+        QStringLiteral(
+            "Créé pour des championnats de Football, vous pouvez l'adapter pour le Rugby, Hockey, Handball  ... "));
     EXPECT_EQ(lines[2], QString());
     EXPECT_EQ(lines[6], QStringLiteral("Cliquez 2 fois pour afficher la date d'aujourd'hui ."));
     EXPECT_EQ(lines[8], QStringLiteral("surtout si vous désirez imprimer le CLASSEMENT . "));

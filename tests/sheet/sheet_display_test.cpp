@@ -1,9 +1,9 @@
 #include "sheet/colouring.h"
 #include "sheet/feuille3.h"
-#include "store/ui/formkit.h"
-#include "store/ui/forms.h"
-#include "store/ui/formnames.h"
 #include "store/global.h"
+#include "store/ui/formkit.h"
+#include "store/ui/formnames.h"
+#include "store/ui/forms.h"
 #include "support/fixtures.h"
 
 #include <QAction>
@@ -18,8 +18,18 @@ namespace {
 
 // Team indexes of TwelveTeams() in club order.
 enum Team {
-    ALOUETTES, BRUYERES, CASTORS, DRAGONS, ETOILE, HIRONDELLES,
-    LIONS, MOUETTES, OLYMPIC, SAINT_DENIS, VAILLANTE, ZEBRES
+    ALOUETTES,
+    BRUYERES,
+    CASTORS,
+    DRAGONS,
+    ETOILE,
+    HIRONDELLES,
+    LIONS,
+    MOUETTES,
+    OLYMPIC,
+    SAINT_DENIS,
+    VAILLANTE,
+    ZEBRES
 };
 
 class SheetDisplayTest : public GuiTest {
@@ -27,7 +37,10 @@ protected:
     QComboBox* Club(int i) { return Find<QComboBox>(FormName::Sheet, Indexed(QStringLiteral("club"), i)); }
     QLineEdit* Score(int i) { return Find<QLineEdit>(FormName::Sheet, Indexed(QStringLiteral("score"), i)); }
     QLineEdit* Date() { return Find<QLineEdit>(FormName::Sheet, QStringLiteral("DateText")); }
-    QAction* Action(const char* name) { return Find<QWidget>(FormName::Sheet, FormName::Sheet)->findChild<QAction*>(QString::fromLatin1(name)); }
+    QAction* Action(const char* name)
+    {
+        return Find<QWidget>(FormName::Sheet, FormName::Sheet)->findChild<QAction*>(QString::fromLatin1(name));
+    }
     QWidget* Open(const LeagueRecord& league)
     {
         WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), league);
@@ -40,12 +53,11 @@ protected:
 TEST_F(SheetDisplayTest, DayOneIsShownAndColouredAtActivation)
 {
     DayRecord day = MakeDay(QStringLiteral("05/03/2026"),
-                            {VAILLANTE, ALOUETTES, ETOILE, CASTORS, HIRONDELLES, LIONS,
-                             MOUETTES, OLYMPIC, SAINT_DENIS, BRUYERES, DRAGONS, ZEBRES},
-                            {QStringLiteral("3 "), QStringLiteral("1 "), QStringLiteral("f "),
-                             QStringLiteral("2 "), QStringLiteral("T "), QStringLiteral("0 "),
-                             QStringLiteral("2 "), QStringLiteral("2 "), QStringLiteral("  "),
-                             QStringLiteral("  "), QStringLiteral("1F"), QStringLiteral("0 ")});
+                            {VAILLANTE, ALOUETTES, ETOILE, CASTORS, HIRONDELLES, LIONS, MOUETTES, OLYMPIC, SAINT_DENIS,
+                             BRUYERES, DRAGONS, ZEBRES},
+                            {QStringLiteral("3 "), QStringLiteral("1 "), QStringLiteral("f "), QStringLiteral("2 "),
+                             QStringLiteral("T "), QStringLiteral("0 "), QStringLiteral("2 "), QStringLiteral("2 "),
+                             QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("1F"), QStringLiteral("0 ")});
     day.Reserved = 42;
     WriteDayFile(Path(QStringLiteral("ETE.zrj")), 1, day);
     QWidget* sheet = Open(MakeLeague(TwelveTeams()));
@@ -64,11 +76,11 @@ TEST_F(SheetDisplayTest, DayOneIsShownAndColouredAtActivation)
         int score;
     };
     const Expect colours[] = {
-        {1, kBlack, kBlack},    {2, kLightRed, kLightRed}, // 3-1
-        {3, kMagenta, kMagenta}, {4, kBlack, kBlack},       // forfeit against 2
-        {5, kGreen, kGreen},     {6, kBlack, kBlack},       // tapis vert against 0
-        {7, kBlack, kBlack},     {8, kBlack, kBlack},       // 2-2
-        {9, kBlack, kBlack},     {10, kBlack, kBlack},      // not played
+        {1, kBlack, kBlack},     {2, kLightRed, kLightRed},  // 3-1
+        {3, kMagenta, kMagenta}, {4, kBlack, kBlack},        // forfeit against 2
+        {5, kGreen, kGreen},     {6, kBlack, kBlack},        // tapis vert against 0
+        {7, kBlack, kBlack},     {8, kBlack, kBlack},        // 2-2
+        {9, kBlack, kBlack},     {10, kBlack, kBlack},       // not played
         {11, kBlack, kBlack},    {12, kLightRed, kLightRed}, // 1F counts 1
     };
     for (const Expect& e : colours) {
@@ -90,8 +102,8 @@ TEST_F(SheetDisplayTest, DayOneIsShownAndColouredAtActivation)
 
 TEST_F(SheetDisplayTest, ADayNeverSavedShowsNothingAndIndexesOutOfRangeShowNoTeam)
 {
-    DayRecord day = MakeDay(QString(), {12, -5, 3, 0}, {QStringLiteral("1 "), QStringLiteral("2 "),
-                                                        QStringLiteral("  "), QStringLiteral("  ")});
+    DayRecord day = MakeDay(QString(), {12, -5, 3, 0},
+                            {QStringLiteral("1 "), QStringLiteral("2 "), QStringLiteral("  "), QStringLiteral("  ")});
     WriteDayFile(Path(QStringLiteral("ETE.zrj")), 1, day);
     QWidget* sheet = Open(MakeLeague(TwelveTeams()));
     ASSERT_NE(sheet, nullptr);

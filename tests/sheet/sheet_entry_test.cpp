@@ -16,9 +16,8 @@ TEST_F(SheetEntryTest, ScoreBoxTakesOnlyDigitsMarksAndBackspace)
         const char* after;
     };
     const Case cases[] = {
-        {' ', "", ""},    {'-', "", ""},     {'a', "", ""},     {'F', "", "F"},
-        {'f', "", "f"},   {'T', "", "T"},    {'t', "1", "1t"},  {'7', "1", "17"},
-        {'\b', "17", "1"}, {'8', "17", "17"}, {'.', "1", "1"},   {'e', "1", "1"},
+        {' ', "", ""},    {'-', "", ""},    {'a', "", ""},     {'F', "", "F"},    {'f', "", "f"},  {'T', "", "T"},
+        {'t', "1", "1t"}, {'7', "1", "17"}, {'\b', "17", "1"}, {'8', "17", "17"}, {'.', "1", "1"}, {'e', "1", "1"},
     };
     QLineEdit* box = Score(1);
     box->setFocus();
@@ -51,8 +50,8 @@ TEST_F(SheetEntryTest, PastingKeepsOnlyWhatTypingWouldKeep)
 TEST_F(SheetEntryTest, BlankBoxesAreEmptiedOnFocusOrClickAndTheDateOnDoubleClick)
 {
     WriteDayFile(Path(QStringLiteral("ETE.zrj")), 1,
-                 MakeDay(QString(), {0, 1, 2, 3}, {QStringLiteral("  "), QStringLiteral("1 "),
-                                                   QStringLiteral("  "), QStringLiteral("  ")}));
+                 MakeDay(QString(), {0, 1, 2, 3},
+                         {QStringLiteral("  "), QStringLiteral("1 "), QStringLiteral("  "), QStringLiteral("  ")}));
     ASSERT_NE(OpenTeams(10), nullptr);
     ASSERT_EQ(Score(1)->text(), QStringLiteral("  "));
     Score(1)->setFocus();
@@ -106,7 +105,8 @@ TEST_F(SheetEntryTest, TheSameTeamTwiceStopsTheMoveAndSavesNothing)
     Club(3)->setCurrentIndex(-1); // two empty slots are fine
     Press(Qt::Key_F12);
     ASSERT_EQ(services_.messages.size(), 1);
-    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Une équipe est inscrite plusieurs fois\r\npour la même journée"));
+    EXPECT_EQ(services_.messages[0].text,
+              QStringLiteral("Une équipe est inscrite plusieurs fois\r\npour la même journée"));
     EXPECT_EQ(services_.messages[0].title, QStringLiteral("Corrigez ! "));
     EXPECT_EQ(League().CurrentDay, 1);
     EXPECT_EQ(DayLabel()->text(), QStringLiteral("1"));

@@ -1,9 +1,9 @@
 #pragma once
 #include "sheet/feuille3.h"
-#include "store/ui/formkit.h"
-#include "store/ui/forms.h"
-#include "store/ui/formnames.h"
 #include "store/global.h"
+#include "store/ui/formkit.h"
+#include "store/ui/formnames.h"
+#include "store/ui/forms.h"
 #include "support/fixtures.h"
 
 #include <QAction>

@@ -21,7 +21,8 @@ TEST(Ansi, FrenchAndWindowsCharacters)
     const Case cases[] = {
         {QStringLiteral("Étoile"), QByteArray("\xC9toile")},
         {QStringLiteral("Çà"), QByteArray("\xC7\xE0")},
-        {QStringLiteral("Œuvre €"), QByteArray("\x8C" "uvre \x80")},
+        {QStringLiteral("Œuvre €"), QByteArray("\x8C"
+                                               "uvre \x80")},
         {QStringLiteral("l’équipe"), QByteArray("l\x92\xE9quipe")},
         {QStringLiteral("Ÿ"), QByteArray("\x9F")},
     };
@@ -35,6 +36,8 @@ TEST(Ansi, FrenchAndWindowsCharacters)
 TEST(Ansi, CharacterOutsideWindows1252BecomesQuestionMark)
 {
     EXPECT_EQ(ToAnsi(QStringLiteral("Ωmega")), QByteArray("?mega"));
-    EXPECT_EQ(ToAnsi(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
+    EXPECT_EQ(ToAnsi(QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                       "b")),
+              QByteArray("a?b"));
     EXPECT_FALSE(FitsAnsi(QStringLiteral("Ωmega")));
 }

@@ -74,8 +74,7 @@ TEST_F(RecordFileTest, ReadsBeyondTheEndOrOfAMissingFileGiveZeros)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(40, 'h'));
     f.close();
-    EXPECT_EQ(RecordFile::Read(half, kDayRecordSize, 1, false),
-              QByteArray(40, 'h') + QByteArray(46, '\0'));
+    EXPECT_EQ(RecordFile::Read(half, kDayRecordSize, 1, false), QByteArray(40, 'h') + QByteArray(46, '\0'));
 
     const QString missing = Path("NONE.zrj");
     EXPECT_EQ(RecordFile::Read(missing, kDayRecordSize, 3, false), Record('\0'));

@@ -13,22 +13,22 @@ namespace {
 // 18 names of 20 bytes, three points, title, category, division, two counts.
 QByteArray TenTeamLeagueBytes()
 {
-    return Hex("56 61 69 6C 6C 61 6E 74 65") + Blanks(11)          // Vaillante
-           + Hex("C9 74 6F 69 6C 65") + Blanks(14)                  // Étoile
-           + Hex("5A E8 62 72 65 73") + Blanks(14)                  // Zèbres
-           + Hex("53 61 69 6E 74 2D 44 65 6E 69 73") + Blanks(9)    // Saint-Denis
-           + Hex("4C 69 6F 6E 73") + Blanks(15)                     // Lions
-           + Hex("43 61 73 74 6F 72 73") + Blanks(13)               // Castors
-           + Hex("4F 6C 79 6D 70 69 63") + Blanks(13)               // Olympic
-           + Hex("44 72 61 67 6F 6E 73") + Blanks(13)               // Dragons
-           + Hex("4D 6F 75 65 74 74 65 73") + Blanks(12)            // Mouettes
-           + Hex("41 6C 6F 75 65 74 74 65 73") + Blanks(11)         // Alouettes
-           + Blanks(8 * 20)                                         // slots 11..18
-           + Hex("03 00 01 00 00 00")                               // 3, 1, 0 points
+    return Hex("56 61 69 6C 6C 61 6E 74 65") + Blanks(11)               // Vaillante
+           + Hex("C9 74 6F 69 6C 65") + Blanks(14)                      // Étoile
+           + Hex("5A E8 62 72 65 73") + Blanks(14)                      // Zèbres
+           + Hex("53 61 69 6E 74 2D 44 65 6E 69 73") + Blanks(9)        // Saint-Denis
+           + Hex("4C 69 6F 6E 73") + Blanks(15)                         // Lions
+           + Hex("43 61 73 74 6F 72 73") + Blanks(13)                   // Castors
+           + Hex("4F 6C 79 6D 70 69 63") + Blanks(13)                   // Olympic
+           + Hex("44 72 61 67 6F 6E 73") + Blanks(13)                   // Dragons
+           + Hex("4D 6F 75 65 74 74 65 73") + Blanks(12)                // Mouettes
+           + Hex("41 6C 6F 75 65 74 74 65 73") + Blanks(11)             // Alouettes
+           + Blanks(8 * 20)                                             // slots 11..18
+           + Hex("03 00 01 00 00 00")                                   // 3, 1, 0 points
            + Hex("43 6F 75 70 65 20 64 27 65 73 73 61 69") + Blanks(12) // Coupe d'essai
-           + Hex("53 65 6E 69 6F 72") + Blanks(19)                  // Senior
-           + Hex("48 6F 6E 6E 65 75 72") + Blanks(18)               // Honneur
-           + Hex("0A 00 02 00");                                    // 10 teams, 2 down
+           + Hex("53 65 6E 69 6F 72") + Blanks(19)                      // Senior
+           + Hex("48 6F 6E 6E 65 75 72") + Blanks(18)                   // Honneur
+           + Hex("0A 00 02 00");                                        // 10 teams, 2 down
 }
 
 LeagueRecord TenTeamLeague()
@@ -44,10 +44,9 @@ LeagueRecord TenTeamLeague()
 // "F", slot 4 team 9 "12", slots 5..18 never written, reserved 0x12345678.
 QByteArray DayBytes()
 {
-    return Hex("30 35 2F 30 33 2F 32 30 30 30")          // 05/03/2000
-           + Hex("03 00 00 00 FF FF 09 00") + QByteArray(14 * 2, '\0')
-           + Hex("33 20 20 20 46 20 31 32") + QByteArray(14 * 2, '\0')
-           + Hex("78 56 34 12");
+    return Hex("30 35 2F 30 33 2F 32 30 30 30") // 05/03/2000
+           + Hex("03 00 00 00 FF FF 09 00") + QByteArray(14 * 2, '\0') + Hex("33 20 20 20 46 20 31 32") +
+           QByteArray(14 * 2, '\0') + Hex("78 56 34 12");
 }
 
 } // namespace
@@ -91,9 +90,8 @@ TEST(LeagueRecordCodec, ValidTeamAndRelegatedCounts)
         int relegated;
         bool valid;
     };
-    const Case cases[] = {{10, 1, true},  {12, 4, true},  {18, 2, true}, {16, 3, true},
-                          {0, 0, false},  {11, 2, false}, {20, 2, false}, {8, 2, false},
-                          {10, 0, false}, {10, 5, false}, {-10, 2, false}};
+    const Case cases[] = {{10, 1, true},  {12, 4, true}, {18, 2, true},  {16, 3, true},  {0, 0, false},  {11, 2, false},
+                          {20, 2, false}, {8, 2, false}, {10, 0, false}, {10, 5, false}, {-10, 2, false}};
     for (const Case& c : cases) {
         LeagueRecord r;
         r.TeamCount = qint16(c.teams);

@@ -65,12 +65,10 @@ TEST(ScoreTexts, ValueBlankAndMarks)
         bool tapisVert;
     };
     const Case cases[] = {
-        {"3 ", 3, false, false, false},  {"12", 12, false, false, false},
-        {"1F", 1, false, false, false},  {"F ", 0, false, true, false},
-        {"f", 0, false, true, false},    {"T ", 0, false, false, true},
-        {" t", 0, false, false, true},   {"FF", 0, false, false, false},
-        {"  ", 0, true, false, false},   {"", 0, true, false, false},
-        {"0 ", 0, false, false, false},  {"F1", 0, false, false, false},
+        {"3 ", 3, false, false, false}, {"12", 12, false, false, false}, {"1F", 1, false, false, false},
+        {"F ", 0, false, true, false},  {"f", 0, false, true, false},    {"T ", 0, false, false, true},
+        {" t", 0, false, false, true},  {"FF", 0, false, false, false},  {"  ", 0, true, false, false},
+        {"", 0, true, false, false},    {"0 ", 0, false, false, false},  {"F1", 0, false, false, false},
     };
     for (const Case& c : cases) {
         const QString s = QString::fromUtf8(c.score);

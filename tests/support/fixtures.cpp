@@ -1,10 +1,10 @@
 #include "support/fixtures.h"
 
 #include "app/register_forms.h"
-#include "store/ui/forms.h"
-#include "store/ui/formnames.h"
 #include "store/global.h"
 #include "store/recordfile.h"
+#include "store/ui/formnames.h"
+#include "store/ui/forms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,10 +49,10 @@ LeagueRecord MakeLeague(const QStringList& teams, int win, int draw, int loss, i
 
 QStringList TwelveTeams()
 {
-    return {QStringLiteral("Vaillante"), QStringLiteral("Alouettes"), QStringLiteral("Étoile"),
-            QStringLiteral("Zèbres"),    QStringLiteral("Castors"),   QStringLiteral("Bruyères"),
-            QStringLiteral("Saint-Denis"), QStringLiteral("Olympic"), QStringLiteral("Lions"),
-            QStringLiteral("Hirondelles"), QStringLiteral("Mouettes"), QStringLiteral("Dragons")};
+    return {QStringLiteral("Vaillante"),   QStringLiteral("Alouettes"), QStringLiteral("Étoile"),
+            QStringLiteral("Zèbres"),      QStringLiteral("Castors"),   QStringLiteral("Bruyères"),
+            QStringLiteral("Saint-Denis"), QStringLiteral("Olympic"),   QStringLiteral("Lions"),
+            QStringLiteral("Hirondelles"), QStringLiteral("Mouettes"),  QStringLiteral("Dragons")};
 }
 
 QStringList TeamsOf(int count)

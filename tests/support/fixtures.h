@@ -29,8 +29,7 @@ inline QByteArray Blanks(int n)
 QByteArray FileBytes(const QString& path);
 
 // A league record with `teams` as names 1.. and the given rules.
-LeagueRecord MakeLeague(const QStringList& teams, int win = 3, int draw = 1, int loss = 0,
-                        int relegated = 2);
+LeagueRecord MakeLeague(const QStringList& teams, int win = 3, int draw = 1, int loss = 0, int relegated = 2);
 // Twelve team names, the user's club first.
 QStringList TwelveTeams();
 QStringList TeamsOf(int count);
@@ -54,8 +53,7 @@ protected:
     void TearDown() override;
 
     // The control `name` of the loaded window `form`.
-    template <class T = QWidget>
-    T* Find(const QString& form, const QString& name);
+    template <class T = QWidget> T* Find(const QString& form, const QString& name);
     QString Path(const QString& fileName) const;
 
     // Opens a league file of the program folder through the selection window:
@@ -70,8 +68,7 @@ protected:
 
 QWidget* LoadedForm(const QString& form);
 
-template <class T>
-T* GuiTest::Find(const QString& form, const QString& name)
+template <class T> T* GuiTest::Find(const QString& form, const QString& name)
 {
     QWidget* w = LoadedForm(form);
     if (!w)

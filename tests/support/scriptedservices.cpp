@@ -10,8 +10,7 @@ ScriptedServices::~ScriptedServices()
     Services::Install(nullptr);
 }
 
-Services::Answer ScriptedServices::Message(const QString& text, const QString& title,
-                                           Buttons buttons, Icon icon)
+Services::Answer ScriptedServices::Message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     messages.append({text, title, buttons, icon});
     if (!answers.isEmpty())

@@ -4,8 +4,8 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QValidator>
 #include <QScreen>
+#include <QValidator>
 #include <QWidget>
 
 void SetFormSizeTwips(QWidget* form, int widthTwips, int heightTwips)
@@ -55,10 +55,9 @@ void CentreForm(QWidget* form)
 QColor PaletteColour(int index)
 {
     static const QColor colours[16] = {
-        {0, 0, 0},     {0, 0, 128},     {0, 128, 0},   {0, 128, 128},
-        {128, 0, 0},   {128, 0, 128},   {128, 128, 0}, {192, 192, 192},
-        {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-        {255, 0, 0},   {255, 0, 255},   {255, 255, 0}, {255, 255, 255},
+        {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0}, {128, 0, 128},
+        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
     };
     return colours[index & 15];
 }

@@ -28,16 +28,8 @@ public:
     // Discards every window (end of a test).
     static void UnloadAll();
 
-    template <class Port>
-    static Port* Get(const QString& name)
-    {
-        return dynamic_cast<Port*>(Touch(name));
-    }
-    template <class Port>
-    static Port* GetLoaded(const QString& name)
-    {
-        return dynamic_cast<Port*>(Loaded(name));
-    }
+    template <class Port> static Port* Get(const QString& name) { return dynamic_cast<Port*>(Touch(name)); }
+    template <class Port> static Port* GetLoaded(const QString& name) { return dynamic_cast<Port*>(Loaded(name)); }
 
     // Shows a window and makes it the active one.
     static void Show(QWidget* form);

@@ -31,21 +31,13 @@ void ReportWriteFailure(const QString& fileName)
                             QStringLiteral("Attention !"));
 }
 
-Services::Answer QtServices::Message(const QString& text, const QString& title, Buttons buttons,
-                                     Icon icon)
+Services::Answer QtServices::Message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
-    QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                    title, text);
+    QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon, title, text);
     switch (buttons) {
-    case Buttons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case Buttons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case Buttons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
     switch (box.exec()) {
     case QMessageBox::Cancel: return Answer::Cancel;

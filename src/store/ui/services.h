@@ -15,8 +15,8 @@ public:
 
     virtual ~Services() = default;
 
-    virtual Answer Message(const QString& text, const QString& title,
-                           Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
+    virtual Answer Message(const QString& text, const QString& title, Buttons buttons = Buttons::Ok,
+                           Icon icon = Icon::None) = 0;
     // The typed text, or an empty text when the box is cancelled.
     virtual QString Input(const QString& prompt, const QString& title) = 0;
     virtual QDate Today() = 0;

@@ -108,9 +108,9 @@ void Feuille2::SetShortName(const QString& shortName)
 
 void Feuille2::HideNamesBeyond(int count)
 {
+    // Boxes hidden for a smaller league earlier in the run come back.
     for (int k = 1; k <= kMaxTeams; ++k)
-        if (k > count)
-            text1_[k - 1]->hide();
+        text1_[k - 1]->setVisible(k <= count);
 }
 
 int Feuille2::HeightTwips(int teamCount)

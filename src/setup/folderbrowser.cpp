@@ -100,7 +100,6 @@ void FileList::Refresh()
     clear();
     QDir dir(path_);
     dir.setNameFilters({pattern_});
-    const QStringList names =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     addItems(names);
 }

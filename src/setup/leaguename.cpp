@@ -1,5 +1,6 @@
 #include "setup/leaguename.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -21,7 +22,13 @@ LeagueNameCheck CheckLeagueName(const QString& name)
         return LeagueNameCheck::BadCharacters;
     // Creating a league over an existing one would overwrite it and attach
     // its old match days and diary to the new teams.
+    // Whatever the case of its letters: the match-day and diary files of a
+    // league copied as ETE.ZRV would otherwise be found for a new ETE.zrv.
     if (QFileInfo::exists(name))
         return LeagueNameCheck::Exists;
+    const QStringList names = QDir(QFileInfo(name).path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& existing : names)
+        if (existing.compare(QFileInfo(name).fileName(), Qt::CaseInsensitive) == 0)
+            return LeagueNameCheck::Exists;
     return LeagueNameCheck::Accepted;
 }

@@ -67,9 +67,6 @@ void NouveauChamp::Leave()
 
 void NouveauChamp::OnOk()
 {
-    if (auto* description = Forms::Get<DescriptionPort>(FormName::Description))
-        description->ResetForNewLeague();
-
     const QString name = text1_->text();
     const LeagueNameCheck check = CheckLeagueName(name);
     if (check == LeagueNameCheck::NoExtension || check == LeagueNameCheck::BadCharacters) {
@@ -91,6 +88,10 @@ void NouveauChamp::OnOk()
         return;
     }
 
+    // Only an accepted name starts a creation: the rules of the league
+    // state go back to the description window's defaults now, not before.
+    if (auto* description = Forms::Get<DescriptionPort>(FormName::Description))
+        description->ResetForNewLeague();
     League().LeagueFileName = name;
     Leave();
 

@@ -1,5 +1,7 @@
 #include "sheet/dayrules.h"
 
+#include "store/texts.h"
+
 #include <QSet>
 
 bool HasDuplicateTeam(const QList<int>& teams)
@@ -27,4 +29,12 @@ DayAnswer CheckDayAnswer(const QString& answer, int lastDay)
     if (!ok || day < 1 || day > qulonglong(lastDay))
         return DayAnswer::OutOfRange;
     return DayAnswer::Valid;
+}
+
+bool DayHoldsSomething(const SeasonDay& day)
+{
+    for (const DaySlot& slot : day)
+        if (slot.team >= 0 || !ScoreIsBlank(slot.score))
+            return true;
+    return false;
 }

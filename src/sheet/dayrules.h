@@ -1,4 +1,6 @@
 #pragma once
+#include "store/matchdays.h"
+
 #include <QList>
 #include <QString>
 
@@ -6,6 +8,9 @@
 // selected team index of each slot, -1 for a slot without a team; empty
 // slots never count.
 bool HasDuplicateTeam(const QList<int>& teams);
+
+// True when a day holds any team or any score that is not blank.
+bool DayHoldsSomething(const SeasonDay& day);
 
 // The answer to the return-leg question, checked in this order: a character
 // other than a digit, nothing at all, a number outside 1..lastDay.

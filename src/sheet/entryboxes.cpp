@@ -1,5 +1,7 @@
 #include "sheet/entryboxes.h"
 
+#include "store/records.h"
+#include "store/ui/formkit.h"
 #include "store/ui/services.h"
 
 #include <QApplication>
@@ -93,8 +95,16 @@ void ScoreBox::PasteFiltered()
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
 {
-    setMaxLength(10);
+    setMaxLength(kDateFieldWidth);
     setAlignment(Qt::AlignCenter);
+    KeepToAnsi(this);
+}
+
+void DateBox::focusInEvent(QFocusEvent* event)
+{
+    if (text().trimmed().isEmpty() && !text().isEmpty())
+        clear();
+    QLineEdit::focusInEvent(event);
 }
 
 void DateBox::mousePressEvent(QMouseEvent* event)

@@ -298,15 +298,23 @@ void Feuille3::closeEvent(QCloseEvent* event)
 void Feuille3::OnActivated()
 {
     LeagueState& s = League();
+    // Between "C&hampionnat" and the next league there is nothing to show;
+    // laying rows out for the league left would spoil the next one.
+    if (!s.IsOpen)
+        return;
+    // Coming back to the sheet brings day 1 up: what was typed on the day
+    // shown is saved first, and stays on screen if it cannot be.
+    if (!SaveUnsavedEdits())
+        return;
     const int n = TeamCount();
     mnequipe_->setText(QStringLiteral("Détails du matche de ") + s.Record.Names(1).toUpper());
     SetRowsBlack();
-    for (int i = n + 1; i <= kMaxTeams; ++i) {
-        club_[i - 1]->hide();
-        score_[i - 1]->hide();
+    for (int i = 1; i <= kMaxTeams; ++i) {
+        club_[i - 1]->setVisible(i <= n);
+        score_[i - 1]->setVisible(i <= n);
     }
-    if (n < kMaxTeams && n % 2 == 0)
-        line6_[n / 2]->hide();
+    for (int m = 1; m <= kMaxTeams / 2; ++m)
+        line6_[m - 1]->setVisible(m <= n / 2);
     SetFormHeightTwips(this, HeightTwips(n));
     journeeLabel_->setText(QStringLiteral("1"));
     s.CurrentDay = 1;
@@ -360,7 +368,10 @@ void Feuille3::ReadDay(int day)
         return;
     }
     DayRecord record = ReadDayRecord(day);
-    dateText_->setText(ControlText(record.Date));
+    // A date of blanks or zero bytes (a new file's one blank byte, a day
+    // never written) shows as an empty box, ready for a date to be typed.
+    const QString date = ControlText(record.Date);
+    dateText_->setText(date.trimmed().isEmpty() ? QString() : date);
     s.DayDate = dateText_->text();
     s.KeptReserved = record.Reserved;
     const int n = TeamCount();
@@ -376,6 +387,59 @@ void Feuille3::ReadDay(int day)
         s.DayScores(k) = score_[k - 1]->text();
     }
     s.DayBuffer = record;
+    MarkShownDaySaved(day);
+}
+
+DayRecord Feuille3::ShownRecord() const
+{
+    DayRecord record = League().DayBuffer;
+    record.Date = FitText(dateText_->text(), kDateFieldWidth);
+    record.Reserved = League().KeptReserved;
+    for (int k = 1; k <= TeamCount(); ++k) {
+        record.Teams(k) = qint16(club_[k - 1]->currentIndex());
+        record.Scores(k) = FitText(score_[k - 1]->text(), kScoreFieldWidth);
+    }
+    return record;
+}
+
+void Feuille3::MarkShownDaySaved(int day)
+{
+    shownDay_ = day;
+    savedShown_ = ShownRecord();
+}
+
+bool Feuille3::HasUnsavedEdits() const
+{
+    if (shownDay_ < 1)
+        return false;
+    const DayRecord now = ShownRecord();
+    if (now.Date != savedShown_.Date)
+        return true;
+    for (int k = 1; k <= TeamCount(); ++k) {
+        // The colouring upper-cases a mark typed in lower case; that is no edit.
+        if (now.Teams(k) != savedShown_.Teams(k) ||
+            now.Scores(k).compare(savedShown_.Scores(k), Qt::CaseInsensitive) != 0)
+            return true;
+    }
+    return false;
+}
+
+bool Feuille3::SaveUnsavedEdits()
+{
+    if (!HasUnsavedEdits())
+        return true;
+    return CheckNoDuplicate() && WriteDay(shownDay_);
+}
+
+void Feuille3::KeepShownDayForStandings()
+{
+    LeagueState& s = League();
+    s.DayDate = dateText_->text();
+    for (int k = 1; k <= TeamCount(); ++k) {
+        QComboBox* club = club_[k - 1];
+        s.DayTeamNames(k) = club->currentIndex() >= 0 ? club->currentText() : QString();
+        s.DayScores(k) = score_[k - 1]->text();
+    }
 }
 
 bool Feuille3::WriteDay(int day)
@@ -388,17 +452,11 @@ bool Feuille3::WriteDay(int day)
         ReportWriteFailure(s.DayFileName);
         return false;
     }
-    DayRecord record = s.DayBuffer;
-    record.Date = FitText(dateText_->text(), kDateFieldWidth);
-    record.Reserved = s.KeptReserved;
-    for (int k = 1; k <= TeamCount(); ++k) {
-        record.Teams(k) = qint16(club_[k - 1]->currentIndex());
-        record.Scores(k) = FitText(score_[k - 1]->text(), kScoreFieldWidth);
-    }
-    if (!WriteDayRecord(day, record)) {
+    if (!WriteDayRecord(day, ShownRecord())) {
         ReportWriteFailure(s.DayFileName);
         return false;
     }
+    MarkShownDaySaved(day);
     return true;
 }
 
@@ -447,12 +505,14 @@ QStringList Feuille3::ClubNames() const
 void Feuille3::ShowStandings()
 {
     LeagueState& s = League();
-    // The standings are computed from the file: a day that cannot be saved
-    // would be missing from them, so the command stops there.
-    if (!WriteDay(s.CurrentDay))
-        return;
+    // Checked before saving, as a day move does: a team entered twice must
+    // not reach the file. The standings are computed from the file: a day
+    // that cannot be saved would be missing from them, so the command stops.
     if (!CheckNoDuplicate())
         return;
+    if (!WriteDay(s.CurrentDay))
+        return;
+    KeepShownDayForStandings();
     const int shown = s.CurrentDay;
     s.CurrentDay = 1;
     if (auto* standings = Forms::Get<StandingsPort>(FormName::Standings))
@@ -504,6 +564,9 @@ void Feuille3::PreviousDay()
 
 void Feuille3::ChangeLeague()
 {
+    // What was typed on the day shown is not dropped with the league.
+    if (!SaveUnsavedEdits())
+        return;
     const int n = TeamCount();
     ReadDay(1);
     SetUsable(false);
@@ -522,7 +585,8 @@ void Feuille3::QuitProgram()
 {
     const auto answer = Services::Get().Message(QStringLiteral("Souhaitez-vous réellement quitter Zorvane ? "),
                                                 QStringLiteral("Quitter "), Services::Buttons::YesNo);
-    if (answer == Services::Answer::Yes)
+    // The program does not end over typed edits that could not be saved.
+    if (answer == Services::Answer::Yes && SaveUnsavedEdits())
         Services::Get().Quit();
 }
 
@@ -583,6 +647,18 @@ void Feuille3::CopyReturnLeg()
         Services::Get().Message(text + SignedText(last), QStringLiteral("Attention"));
     }
     const int target = answer.toInt();
+    // The day shown is what gets copied: its edits are saved first.
+    if (!SaveUnsavedEdits())
+        return;
+    // A day that already holds pairings or scores is only replaced on a Yes.
+    if (DayHoldsSomething(SlotsOf(ReadDayRecord(target), TeamCount()))) {
+        const QString text = QStringLiteral("La journée ") + QString::number(target) +
+                             QStringLiteral(" contient déjà des équipes ou des scores.\r\n"
+                                            "Voulez-vous la remplacer par le matche retour ?");
+        if (Services::Get().Message(text, QStringLiteral("Attention !"), Services::Buttons::YesNo,
+                                    Services::Icon::Information) != Services::Answer::Yes)
+            return;
+    }
     journeeLabel_->setText(answer);
     s.CurrentDay = qint16(target);
     const DayRecord b = s.DayBuffer;

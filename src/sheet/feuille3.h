@@ -39,6 +39,14 @@ public:
     // twice on the displayed day.
     bool CheckNoDuplicate();
 
+    // True when the displayed day differs from what was last read or saved.
+    bool HasUnsavedEdits() const;
+    // Saves the displayed day's unsaved edits as a day move saves a day: the
+    // duplicate check first, then the write. False (the message shown, the
+    // edits kept on screen) when they could not be saved; true when there
+    // was nothing to save.
+    bool SaveUnsavedEdits();
+
     // "&Classement": saves the day, checks it and shows the standings.
     void ShowStandings();
     // The entries of the club lists (entry j names team index j).
@@ -88,6 +96,12 @@ private:
     // sheet may be used, so that no day is saved over the league left.
     void SetUsable(bool usable);
     void SelectTeam(int slot, int index);
+    // The day record the controls show, as WriteDay writes it.
+    DayRecord ShownRecord() const;
+    // Remembers the controls as saved or read, for HasUnsavedEdits.
+    void MarkShownDaySaved(int day);
+    // The copies of the displayed day that the standings' day panel shows.
+    void KeepShownDayForStandings();
     // Saves the day shown and brings `day` up; false when the save failed.
     bool MoveTo(int day);
 
@@ -108,4 +122,9 @@ private:
     QAction* mnOui_ = nullptr;
     QAction* mnNon_ = nullptr;
     bool locked_ = false;
+    // The day whose content the controls show, and that content as last read
+    // or saved. After "&Classement" CurrentDay is 1 while the controls still
+    // show the day that was saved; edits are saved under the day they show.
+    int shownDay_ = 0;
+    DayRecord savedShown_;
 };

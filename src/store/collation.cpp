@@ -90,18 +90,23 @@ int CompareClubNames(const QString& a, const QString& b)
     return Compare(a, b);
 }
 
-qsizetype ClubInsertPosition(const QStringList& sorted, const QString& name)
+int CompareClubEntries(const QString& a, const QString& b)
 {
-    const auto it = std::upper_bound(sorted.begin(), sorted.end(), name, ClubNameLess);
-    return it - sorted.begin();
+    // Trimmed first: a name read back from the league file carries blanks up
+    // to 15 characters that the name as typed did not, and the order of the
+    // two must be the same.
+    if (int c = CompareClubNames(a.trimmed(), b.trimmed()))
+        return c;
+    return CompareClubNames(a, b);
 }
 
 QStringList SortedClubList(const QStringList& names)
 {
     QStringList list;
-    for (const QString& n : names) {
-        const QString upper = n.toUpper();
-        list.insert(ClubInsertPosition(list, upper), upper);
-    }
+    list.reserve(names.size());
+    for (const QString& n : names)
+        list << n.toUpper();
+    std::stable_sort(list.begin(), list.end(),
+                     [](const QString& a, const QString& b) { return CompareClubEntries(a, b) < 0; });
     return list;
 }

@@ -16,10 +16,12 @@ inline bool ClubNameLess(const QString& a, const QString& b)
     return CompareClubNames(a, b) < 0;
 }
 
-// Position at which `name` goes into a list already in club order (after
-// any equal entry).
-qsizetype ClubInsertPosition(const QStringList& sorted, const QString& name);
+// The order of two club list entries: their trimmed names in club order,
+// then (only for names equal once trimmed) the untrimmed ones. A name as
+// typed and the same name read back padded with blanks sort alike.
+int CompareClubEntries(const QString& a, const QString& b);
 
 // The upper-case forms of `names`, in club order: the entries of the club
-// lists, entry j naming team index j.
+// lists, entry j naming team index j. A new league, a reopened one and the
+// sample writer all sort with this one function.
 QStringList SortedClubList(const QStringList& names);

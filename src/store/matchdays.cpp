@@ -3,14 +3,42 @@
 #include "store/recordfile.h"
 #include "store/texts.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The file beside a league file that ends its name with `last` instead of
+// "v". Leagues copied from other systems may carry their extensions in
+// capitals (ETE.ZRV, ETE.ZRJ): an existing file is found whatever the case of
+// its extension, and a new one takes the lower-case name.
+QString SiblingFile(const QString& leagueFileName, QChar last)
+{
+    const QString extension = QStringLiteral(".zrv");
+    if (!leagueFileName.endsWith(extension, Qt::CaseInsensitive))
+        return leagueFileName.left(leagueFileName.size() - 1) + last;
+    const QString lower = leagueFileName.left(leagueFileName.size() - extension.size()) + QStringLiteral(".zr") + last;
+    if (QFileInfo::exists(lower))
+        return lower;
+    const QFileInfo wanted(lower);
+    const QDir folder = wanted.dir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return lower.left(lower.size() - wanted.fileName().size()) + name;
+    return lower;
+}
+
+} // namespace
+
 QString DayFileNameOf(const QString& leagueFileName)
 {
-    return leagueFileName.left(leagueFileName.size() - 1) + QLatin1Char('j');
+    return SiblingFile(leagueFileName, QLatin1Char('j'));
 }
 
 QString DiaryFileNameOf(const QString& leagueFileName)
 {
-    return leagueFileName.left(leagueFileName.size() - 1) + QLatin1Char('d');
+    return SiblingFile(leagueFileName, QLatin1Char('d'));
 }
 
 void ClearNeverWrittenSlots(DayRecord& record, int teamCount)

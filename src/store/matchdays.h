@@ -17,7 +17,10 @@ inline int LastDay(int teamCount)
 }
 
 // The league's other files: its name without the last character, then "j"
-// (match days) or "d" (diary). ETE.zrv gives ETE.zrj and ETE.zrd.
+// (match days) or "d" (diary). ETE.zrv gives ETE.zrj and ETE.zrd. For a
+// name ending in ".zrv" in any case, an existing file of the other extension
+// in any case is found (ETE.ZRV gives ETE.ZRJ when that file exists) and a
+// missing one takes the lower-case extension (ETE.ZRV gives ETE.zrj).
 QString DayFileNameOf(const QString& leagueFileName);
 QString DiaryFileNameOf(const QString& leagueFileName);
 

@@ -106,7 +106,7 @@ TEST_F(StandingsTest, TheUserInTheRelegationZoneAndTheLeaderInBlue)
     EXPECT_EQ(TextColour(Cell("pointe", 15)), PaletteColour(12));
 }
 
-TEST_F(StandingsTest, ADuplicateOnTheDayIsSavedShownAndStopsTheCommand)
+TEST_F(StandingsTest, ADuplicateOnTheDayIsShownNotSavedAndStopsTheCommand)
 {
     ASSERT_NE(OpenTeams(10), nullptr);
     Press(Qt::Key_F12);
@@ -117,14 +117,14 @@ TEST_F(StandingsTest, ADuplicateOnTheDayIsSavedShownAndStopsTheCommand)
     Press(Qt::Key_F9);
     ASSERT_EQ(services_.messages.size(), 1);
     EXPECT_EQ(services_.messages[0].title, QStringLiteral("Corrigez ! "));
-    EXPECT_EQ(StoredDay(3).Teams(1), 4);
-    EXPECT_EQ(StoredDay(3).Teams(4), 4);
+    // Nothing reached the file: day 3 was never written.
+    EXPECT_EQ(DayFile().size(), 2 * kDayRecordSize);
     EXPECT_EQ(League().CurrentDay, 3);
     EXPECT_EQ(DayLabel()->text(), QStringLiteral("3"));
     EXPECT_FALSE(Standings() && Standings()->isVisible());
 }
 
-TEST_F(StandingsTest, FromDaySevenWithNewScoresThePanelShowsTheDayAsRead)
+TEST_F(StandingsTest, FromDaySevenWithNewScoresThePanelShowsTheDayJustSaved)
 {
     for (int d = 1; d <= 7; ++d)
         WriteDayFile(Path(QStringLiteral("ETE.zrj")), d,
@@ -145,12 +145,13 @@ TEST_F(StandingsTest, FromDaySevenWithNewScoresThePanelShowsTheDayAsRead)
     EXPECT_EQ(Cell("perdu", 1)->text(), QStringLiteral("1"));
     EXPECT_EQ(Cell("equipe", 2)->text().trimmed(), QStringLiteral("EQUIPE C"));
     EXPECT_EQ(Cell("pour", 2)->text(), QStringLiteral("5"));
-    // The panel: day 7 as it was read, numbered " 7".
+    // The panel: day 7 as F9 saved it, numbered " 7".
     EXPECT_EQ(Label(QStringLiteral("journee"))->text(), QStringLiteral(" 7"));
     EXPECT_EQ(Label(QStringLiteral("Datematche"))->text(), QStringLiteral("07/10/2026"));
     EXPECT_EQ(Label(QStringLiteral("Label7(0)"))->text(), QStringLiteral("EQUIPE A"));
-    EXPECT_EQ(Label(QStringLiteral("Label8(0)"))->text(), QStringLiteral("1 "));
-    EXPECT_EQ(Label(QStringLiteral("Label8(2)"))->text(), QStringLiteral("  "));
+    EXPECT_EQ(Label(QStringLiteral("Label8(0)"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(Label(QStringLiteral("Label8(1)"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(Label(QStringLiteral("Label8(2)"))->text(), QStringLiteral("5"));
     // The user's club in the panel is on white.
     EXPECT_EQ(BackColour(Label(QStringLiteral("Label7(0)"))), PaletteColour(15));
     EXPECT_EQ(BackColour(Label(QStringLiteral("Label7(1)"))), QColor(224, 224, 224));

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -411,4 +412,158 @@ TEST_F(NewLeagueTest, ALeagueFileThatCannotBeWrittenIsNotOpened)
     QWidget* sheet = Forms::Loaded(FormName::Sheet);
     EXPECT_FALSE(sheet && sheet->isVisible());
     EXPECT_EQ(Name(1)->text(), QStringLiteral("Equipe A"));
+}
+
+// The first day of a new league: the match-day file holds one blank byte,
+// which must neither show in the date box nor push the typed date aside.
+TEST_F(NewLeagueTest, TheFirstDateOfANewLeagueIsSavedAsTyped)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    DescriptionOk();
+    TypeNames(TeamsOf(10));
+    Suite();
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    auto* date = Find<QLineEdit>(FormName::Sheet, QStringLiteral("DateText"));
+    EXPECT_EQ(date->text(), QString());
+    date->setFocus();
+    QTest::keyClicks(date, QStringLiteral("06/09/2026"));
+    QTest::keyClick(sheet, Qt::Key_F12);
+    EXPECT_EQ(DecodeDay(FileBytes(Path(QStringLiteral("ETE.zrj"))).left(kDayRecordSize)).Date,
+              QStringLiteral("06/09/2026"));
+}
+
+// Names that sort differently as typed and as stored (padded with blanks)
+// must give the same club order on creation and on reopening, or every
+// stored index names the wrong team.
+TEST_F(NewLeagueTest, TheClubOrderIsTheSameWhenTheLeagueIsReopened)
+{
+    const QList<QStringList> cases = {
+        {QStringLiteral("ST-"), QStringLiteral("ST")},
+        {QStringLiteral("A'"), QStringLiteral("A")},
+    };
+    for (const QStringList& pair : cases) {
+        ShowSelection();
+        TypeLeagueName(QStringLiteral("ETE"));
+        DescriptionOk();
+        QStringList names = TeamsOf(10);
+        names[3] = pair.at(0);
+        names[4] = pair.at(1);
+        TypeNames(names);
+        Suite();
+        QWidget* sheet = Forms::Loaded(FormName::Sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+        auto* club = Find<QComboBox>(FormName::Sheet, QStringLiteral("club(1)"));
+        QStringList created;
+        for (int e = 0; e < club->count(); ++e)
+            created << club->itemText(e).trimmed();
+
+        services_.answers = {};
+        QTest::keyClick(sheet, Qt::Key_F6);
+        QWidget* selection = Forms::Loaded(FormName::Selection);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
+        ClickFile(QStringLiteral("ETE.zrv"), true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+        QStringList reopened;
+        for (int e = 0; e < club->count(); ++e)
+            reopened << club->itemText(e).trimmed();
+        EXPECT_EQ(reopened, created) << pair.join(QLatin1Char('/')).toStdString();
+        // The sample writer and the reports sort with the same function.
+        EXPECT_EQ(ClubListOf(DecodeLeague(FileBytes(Path(QStringLiteral("ETE.zrv"))))).size(), 10);
+        QStringList stored;
+        for (const QString& e : ClubListOf(DecodeLeague(FileBytes(Path(QStringLiteral("ETE.zrv"))))))
+            stored << e.trimmed();
+        EXPECT_EQ(stored, created);
+
+        Forms::UnloadAll();
+        League() = LeagueState{};
+        for (const QString& f : FolderFiles())
+            QFile::remove(Path(f));
+    }
+}
+
+TEST_F(NewLeagueTest, ASecondLeagueWithMoreTeamsShowsAllItsNameBoxes)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    DescriptionOk(); // 10 teams: boxes 11..18 hidden
+    TypeNames(TeamsOf(10));
+    Suite();
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    QTest::keyClick(sheet, Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Forms::Loaded(FormName::Selection)));
+
+    TypeLeagueName(QStringLiteral("HIVER"));
+    Describe(0, 8, 10); // 18 teams
+    DescriptionOk();
+    QWidget* teamList = Forms::Loaded(FormName::TeamList);
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_TRUE(Name(k)->isVisibleTo(teamList)) << k;
+    TypeNames(TeamsOf(18));
+    const int before = services_.messages.size();
+    Suite();
+    EXPECT_EQ(services_.messages.size(), before); // no "Il faut écrire le nom de toutes les équipes"
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_EQ(DecodeLeague(FileBytes(Path(QStringLiteral("HIVER.zrv")))).TeamCount, 18);
+}
+
+TEST_F(NewLeagueTest, ARefusedNameLeavesTheOpenLeaguesRulesAlone)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(12), 3, 1, 0, 3));
+    QWidget* sheet = OpenThroughSelection(QStringLiteral("ETE.zrv"));
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClick(sheet, Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Forms::Loaded(FormName::Selection)));
+    const struct {
+        const char* typed;
+        bool over;
+    } refused[] = {{"ETE", false}, {"sans extension", true}, {"a/b", false}};
+    for (const auto& r : refused) {
+        TypeLeagueName(QString::fromUtf8(r.typed), r.over);
+        EXPECT_EQ(League().Record.TeamCount, 12) << r.typed;
+        EXPECT_EQ(League().Record.WinPoints, 3) << r.typed;
+        EXPECT_EQ(League().Record.DrawPoints, 1) << r.typed;
+        EXPECT_EQ(League().Record.LossPoints, 0) << r.typed;
+        EXPECT_EQ(League().Record.RelegatedCount, 3) << r.typed;
+        NameBox()->setText(QStringLiteral(".zrv"));
+    }
+    Click(FormName::NewLeague, QStringLiteral("annuleBton"));
+}
+
+TEST_F(NewLeagueTest, LeaguesWithCapitalExtensionsAreListedAndFindTheirDays)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.ZRV")), MakeLeague(TeamsOf(10)));
+    WriteDayFile(Path(QStringLiteral("ETE.ZRJ")), 1,
+                 MakeDay(QStringLiteral("01/09/2026"), {0, 1}, {QStringLiteral("3 "), QStringLiteral("1 ")}));
+    WriteLeagueFile(Path(QStringLiteral("PRINTEMPS.Zrv")), MakeLeague(TeamsOf(12)));
+    ShowSelection();
+    auto* files = Find<QListWidget>(FormName::Selection, QStringLiteral("File1"));
+    QStringList listed;
+    for (int i = 0; i < files->count(); ++i)
+        listed << files->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("ETE.ZRV"), QStringLiteral("PRINTEMPS.Zrv")}));
+
+    ClickFile(QStringLiteral("ETE.ZRV"), true);
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_EQ(Find<QLineEdit>(FormName::Sheet, QStringLiteral("score(1)"))->text(), QStringLiteral("3 "));
+    EXPECT_EQ(Find<QLineEdit>(FormName::Sheet, QStringLiteral("DateText"))->text(), QStringLiteral("01/09/2026"));
+    // Saving goes to the same file; no lower-case twin appears.
+    Find<QLineEdit>(FormName::Sheet, QStringLiteral("score(1)"))->setText(QStringLiteral("5"));
+    QTest::keyClick(sheet, Qt::Key_F12);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ETE.zrj"))));
+    EXPECT_EQ(DecodeDay(FileBytes(Path(QStringLiteral("ETE.ZRJ")))).Scores(1), QStringLiteral("5 "));
+    // A league without a match-day file gets the lower-case name.
+    EXPECT_EQ(DayFileNameOf(QStringLiteral("PRINTEMPS.Zrv")), QStringLiteral("PRINTEMPS.zrj"));
+    EXPECT_EQ(DiaryFileNameOf(QStringLiteral("ETE.ZRV")), QStringLiteral("ETE.zrd"));
+    // A new league cannot take the name of one that differs only by case.
+    QTest::keyClick(sheet, Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Forms::Loaded(FormName::Selection)));
+    TypeLeagueName(QStringLiteral("ete"));
+    ASSERT_FALSE(services_.messages.isEmpty());
+    EXPECT_EQ(services_.messages.last().text,
+              QStringLiteral("Un championnat porte déjà ce nom.\r\nChoisissez un autre nom."));
+    Click(FormName::NewLeague, QStringLiteral("annuleBton"));
 }

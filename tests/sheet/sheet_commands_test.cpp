@@ -44,7 +44,7 @@ TEST_F(SheetCommandsTest, ReturnLegFromDayTwoOntoTheLastDay)
     ASSERT_NE(OpenTeams(10), nullptr);
     Press(Qt::Key_F12);
     ASSERT_EQ(League().CurrentDay, 2);
-    // An edit made since the day was read is not what gets copied.
+    // An edit made since the day was read is saved first, then copied.
     Club(1)->setCurrentIndex(9);
     Club(10)->setCurrentIndex(0);
     services_.inputs = {QStringLiteral("18")};
@@ -53,7 +53,7 @@ TEST_F(SheetCommandsTest, ReturnLegFromDayTwoOntoTheLastDay)
     EXPECT_EQ(DayLabel()->text(), QStringLiteral("18"));
     const DayRecord copied = StoredDay(18);
     EXPECT_EQ(copied.Date, QString(10, QLatin1Char(' ')));
-    const int expected[] = {1, 0, 3, 2, 5, 4, 7, 6, 9, 8};
+    const int expected[] = {1, 9, 3, 2, 5, 4, 7, 6, 0, 8};
     for (int k = 1; k <= 10; ++k) {
         EXPECT_EQ(copied.Teams(k), expected[k - 1]) << k;
         EXPECT_EQ(copied.Scores(k), QStringLiteral("  ")) << k;
@@ -63,8 +63,9 @@ TEST_F(SheetCommandsTest, ReturnLegFromDayTwoOntoTheLastDay)
     EXPECT_FALSE(NextButton()->isEnabled());
     EXPECT_FALSE(Action("mnSuivante")->isEnabled());
     EXPECT_TRUE(PreviousButton()->isEnabled());
-    // Day 2 itself is as it was read: the edits were not saved.
-    EXPECT_EQ(StoredDay(2).Teams(1), 0);
+    // Day 2 holds the edits.
+    EXPECT_EQ(StoredDay(2).Teams(1), 9);
+    EXPECT_EQ(StoredDay(2).Teams(10), 0);
     EXPECT_TRUE(services_.messages.isEmpty());
 }
 
@@ -200,4 +201,69 @@ TEST_F(SheetCommandsTest, HelpAndAboutBoxesChangeNothing)
     EXPECT_EQ(League().CurrentDay, 2);
     EXPECT_EQ(Score(9)->text(), QStringLiteral("4 "));
     EXPECT_EQ(DayFile(), saved);
+}
+
+// Copying onto a day that already holds pairings or scores asks first; a No
+// leaves both days as they are.
+TEST_F(SheetCommandsTest, ReturnLegOntoADayInUseAsksBeforeReplacingIt)
+{
+    WriteDayTwo();
+    WriteDayFile(Path(QStringLiteral("ETE.zrj")), 12,
+                 MakeDay(QStringLiteral("07/12/2026"), {4, 5}, {QStringLiteral("2 "), QStringLiteral("2 ")}));
+    ASSERT_NE(OpenTeams(10), nullptr);
+    Press(Qt::Key_F12);
+    const QByteArray before = DayFile();
+
+    services_.inputs = {QStringLiteral("12")};
+    services_.answers = {Services::Answer::No};
+    Action("mnCopier")->trigger();
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("La journée 12 contient déjà des équipes ou des scores.\r\n"
+                                                         "Voulez-vous la remplacer par le matche retour ?"));
+    EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+    EXPECT_EQ(services_.messages[0].buttons, Services::Buttons::YesNo);
+    EXPECT_EQ(services_.messages[0].icon, Services::Icon::Information);
+    EXPECT_EQ(DayFile(), before);
+    EXPECT_EQ(League().CurrentDay, 2);
+    EXPECT_EQ(DayLabel()->text(), QStringLiteral("2"));
+
+    services_.inputs = {QStringLiteral("12")};
+    services_.answers = {Services::Answer::Yes};
+    Action("mnCopier")->trigger();
+    EXPECT_EQ(League().CurrentDay, 12);
+    EXPECT_EQ(StoredDay(12).Teams(1), 1);
+    EXPECT_EQ(StoredDay(12).Teams(2), 0);
+
+    // An empty target day is replaced without a question.
+    services_.messages.clear();
+    services_.inputs = {QStringLiteral("15")};
+    Action("mnCopier")->trigger();
+    EXPECT_TRUE(services_.messages.isEmpty());
+    EXPECT_EQ(League().CurrentDay, 15);
+}
+
+// A day with a team twice is not copied: the save before the copy refuses it.
+TEST_F(SheetCommandsTest, ReturnLegStopsWhenTheDayShownCannotBeSaved)
+{
+    ASSERT_NE(OpenTeams(10), nullptr);
+    Club(1)->setCurrentIndex(3);
+    Club(2)->setCurrentIndex(3);
+    services_.inputs = {QStringLiteral("10")};
+    Action("mnCopier")->trigger();
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].title, QStringLiteral("Corrigez ! "));
+    EXPECT_EQ(DayFile(), QByteArray());
+    EXPECT_EQ(League().CurrentDay, 1);
+    EXPECT_EQ(Club(1)->currentIndex(), 3);
+}
+
+TEST_F(SheetCommandsTest, TheDateBoxRefusesCharactersTheFileCannotHold)
+{
+    ASSERT_NE(OpenTeams(10), nullptr);
+    Date()->setFocus();
+    TypeText(Date(), QStringLiteral("1€2\u03A93\u4E2D/"));
+    // "€" is in Windows-1252; Greek and Chinese letters are not.
+    EXPECT_EQ(Date()->text(), QStringLiteral("1€23/"));
+    Press(Qt::Key_F12);
+    EXPECT_EQ(DayFile().left(5), Hex("31 80 32 33 2F"));
 }

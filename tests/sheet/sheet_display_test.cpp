@@ -119,7 +119,8 @@ TEST_F(SheetDisplayTest, ADayNeverSavedShowsNothingAndIndexesOutOfRangeShowNoTea
         EXPECT_EQ(Score(k)->text(), QString()) << k;
         EXPECT_EQ(TextColour(Club(k)), PaletteColour(kBlack)) << k;
     }
-    EXPECT_EQ(Date()->text(), QString(10, QLatin1Char(' ')));
+    // A date of ten blanks shows as an empty box, ready for typing.
+    EXPECT_EQ(Date()->text(), QString());
     EXPECT_EQ(League().DayTeamNames(1), QString());
 }
 
@@ -182,14 +183,17 @@ TEST_F(SheetDisplayTest, ActivationRereadsDayOneOnlyWhenAnotherWindowOfTheProgra
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
     EXPECT_EQ(Score(1)->text(), QStringLiteral("7"));
 
-    // Back from another window of the program: day 1 is read again.
+    // Back from another window of the program: the typed score is saved,
+    // then day 1 is read again.
     QWidget* selection = Forms::Loaded(FormName::Selection);
     Forms::Show(selection);
     ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
     League().CurrentDay = 4;
     Forms::Show(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
-    EXPECT_EQ(Score(1)->text(), QStringLiteral("1 "));
+    EXPECT_EQ(Score(1)->text(), QStringLiteral("7 "));
+    EXPECT_EQ(DecodeDay(FileBytes(Path(QStringLiteral("ETE.zrj"))).left(kDayRecordSize)).Scores(1),
+              QStringLiteral("7 "));
     EXPECT_EQ(League().CurrentDay, 1);
     selection->hide();
 }

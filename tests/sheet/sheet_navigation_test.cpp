@@ -127,16 +127,16 @@ TEST_F(SheetNavigationTest, AFailedSaveKeepsTheDayAndItsEdits)
     EXPECT_EQ(League().CurrentDay, 2);
 }
 
-TEST_F(SheetNavigationTest, ChangingLeagueSavesNothingAndLocksTheSheetUntilTheNextOpening)
+TEST_F(SheetNavigationTest, ChangingLeagueSavesTheTypedDayAndLocksTheSheetUntilTheNextOpening)
 {
     Feuille3* sheet = OpenTeams(10);
     ASSERT_NE(sheet, nullptr);
     Press(Qt::Key_F12);
     Score(1)->setFocus();
     QTest::keyClicks(Score(1), QStringLiteral("5"));
-    const QByteArray before = DayFile();
     Press(Qt::Key_F6);
-    EXPECT_EQ(DayFile(), before); // the score typed is lost, as the user chose
+    EXPECT_EQ(StoredDay(2).Scores(1), QStringLiteral("5 ")); // the score typed is kept
+    const QByteArray before = DayFile();
     QWidget* selection = Forms::Loaded(FormName::Selection);
     ASSERT_NE(selection, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
@@ -166,7 +166,7 @@ TEST_F(SheetNavigationTest, ChangingLeagueSavesNothingAndLocksTheSheetUntilTheNe
     EXPECT_EQ(FormHeightTwips(sheet), 5027);
 }
 
-TEST_F(SheetNavigationTest, QuitAsksFirst)
+TEST_F(SheetNavigationTest, QuitAsksFirstAndSavesTheTypedDayOnYes)
 {
     ASSERT_NE(OpenTeams(10), nullptr);
     Score(1)->setFocus();
@@ -178,9 +178,10 @@ TEST_F(SheetNavigationTest, QuitAsksFirst)
     EXPECT_EQ(services_.messages[0].title, QStringLiteral("Quitter "));
     EXPECT_EQ(services_.messages[0].buttons, Services::Buttons::YesNo);
     EXPECT_EQ(services_.quitCount, 0);
+    EXPECT_EQ(DayFile(), QByteArray()); // No: nothing saved
     Action("mnQuitter")->trigger();
     EXPECT_EQ(services_.quitCount, 1);
-    EXPECT_EQ(DayFile(), QByteArray()); // nothing saved on the way out
+    EXPECT_EQ(StoredDay(1).Scores(1), QStringLiteral("2 ")); // the typed score is not lost
 }
 
 TEST_F(SheetNavigationTest, TheReservedFieldOfTheDayReadIsWrittenBack)
@@ -194,4 +195,30 @@ TEST_F(SheetNavigationTest, TheReservedFieldOfTheDayReadIsWrittenBack)
     // Day 2 was never written: its reserved field reads 0 and is kept so.
     Press(Qt::Key_F12);
     EXPECT_EQ(StoredDay(2).Reserved, 0);
+}
+
+// After "C&hampionnat" the sheet stays on screen, disabled; becoming active
+// then must not lay it out for the league left, or the next, larger league
+// would show too few rows.
+TEST_F(SheetNavigationTest, NoActivationStepRunsWhileNoLeagueIsOpen)
+{
+    Feuille3* sheet = OpenTeams(10);
+    ASSERT_NE(sheet, nullptr);
+    Press(Qt::Key_F6);
+    QWidget* selection = Forms::Loaded(FormName::Selection);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
+    Forms::Show(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_TRUE(Club(18)->isVisibleTo(sheet));
+    EXPECT_EQ(DayFile().size(), 0);
+
+    WriteLeagueFile(Path(QStringLiteral("HIVER.zrv")), MakeLeague(TeamsOf(18)));
+    dynamic_cast<SelectionPort*>(selection)->RefreshFiles();
+    Forms::Show(selection);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
+    ClickFile(QStringLiteral("HIVER.zrv"), true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_TRUE(Club(k)->isVisibleTo(sheet)) << k;
+    EXPECT_EQ(FormHeightTwips(sheet), 5027);
 }

@@ -78,7 +78,8 @@ class TeamListPort {
 public:
     virtual ~TeamListPort() = default;
     virtual void SetShortName(const QString& shortName) = 0;
-    // Hides the name boxes count + 1 .. 18 (the league has `count` teams).
+    // Shows the name boxes 1..count and hides the others (the league has
+    // `count` teams).
     virtual void HideNamesBeyond(int count) = 0;
 };
 

@@ -1,9 +1,13 @@
+#include "reports/season.h"
 #include "reports/tally.h"
+#include "store/global.h"
 #include "store/recordfile.h"
 #include "support/fixtures.h"
 
 #include <QFile>
+
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -208,4 +212,45 @@ TEST(TallySeason, ReadsTheDaysAsTheSheetShowsThemWithoutCreatingFiles)
     EXPECT_EQ(t[0].Played, 1); // the never-written slots are not team 0
     EXPECT_EQ(t[2].Won, 0);    // its opponent is no team, so 0 against 3
     EXPECT_EQ(t[2].Lost, 1);
+}
+
+// The season value the standings window and zorvane-cli start from.
+TEST(ComputeSeason, HoldsTheClubsTallyOrderDayPointsAndTitles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LeagueRecord league = MakeLeague(TeamsOf(10), 3, 1, 0, 3);
+    league.Title = QStringLiteral("  Coupe d'été");
+    league.Category = QStringLiteral("Senior   ");
+    league.Division = QStringLiteral(" Honneur ");
+    const QString dayFile = dir.filePath(QStringLiteral("ETE.zrj"));
+    // Team index j is "EQUIPE <letter j>": C beats A, B draws D on day 1;
+    // A beats B on day 2.
+    WriteDayFile(dayFile, 1,
+                 MakeDay(QStringLiteral("01/09/2026"), {2, 0, 1, 3},
+                         {QStringLiteral("2 "), QStringLiteral("1 "), QStringLiteral("1 "), QStringLiteral("1 ")}));
+    WriteDayFile(dayFile, 2,
+                 MakeDay(QStringLiteral("08/09/2026"), {0, 1}, {QStringLiteral("3 "), QStringLiteral("0 ")}));
+
+    const Season season = ComputeSeason(league, dayFile);
+    ASSERT_EQ(season.TeamCount(), 10);
+    EXPECT_EQ(season.clubs, ClubListOf(league));
+    EXPECT_EQ(season.title, QStringLiteral("COUPE D'ÉTÉ - SENIOR"));
+    EXPECT_EQ(season.division, QStringLiteral("Honneur"));
+    EXPECT_EQ(season.relegated, 3);
+    // A and C have 3 points; A's difference (+2 over two games, 4-2) beats
+    // C's (+1), then B and D with a point, then the others by name.
+    const std::vector<int> top = {season.order[0], season.order[1], season.order[2], season.order[3]};
+    EXPECT_EQ(top, (std::vector<int>{0, 2, 3, 1}));
+    EXPECT_EQ(season.tally[0].Points, 3);
+    EXPECT_EQ(season.tally[0].Position, 1);
+    EXPECT_EQ(season.dayPoints[0][1], 0);
+    EXPECT_EQ(season.dayPoints[0][2], 3);
+    EXPECT_EQ(season.dayPoints[1][1], 1);
+    EXPECT_EQ(season.dayPoints[2][1], 3);
+    // Every position is taken once.
+    std::vector<int> sorted = season.order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int j = 0; j < 10; ++j)
+        EXPECT_EQ(sorted[j], j);
 }

@@ -177,3 +177,13 @@ TEST_F(SelectionTest, AFailedSaveIsShownAndReported)
     EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrj"));
     EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
 }
+
+// Asking for a window nobody registered is a fault of the program: loud in
+// the tests, logged and empty-handed otherwise.
+TEST_F(SelectionTest, AnUnknownWindowNameFailsLoudly)
+{
+    EXPECT_DEATH(Forms::Touch(QStringLiteral("fenetreInconnue")), "Fenêtre inconnue : fenetreInconnue");
+    Forms::SetStrict(false);
+    EXPECT_EQ(Forms::Touch(QStringLiteral("fenetreInconnue")), nullptr);
+    Forms::SetStrict(true);
+}

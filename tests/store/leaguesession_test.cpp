@@ -1,0 +1,98 @@
+#include "store/global.h"
+#include "store/leaguesession.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LeagueSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        League() = LeagueState{};
+    }
+    void TearDown() override
+    {
+        League() = LeagueState{};
+        QDir::setCurrent(previous_);
+    }
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+} // namespace
+
+TEST_F(LeagueSessionTest, OpeningReadsTheLeagueBuildsTheClubListAndBringsDayOneUp)
+{
+    WriteLeagueFile(QStringLiteral("ETE.zrv"),
+                    MakeLeague({QStringLiteral("Zèbres"), QStringLiteral("Alouettes"), QStringLiteral("Étoile"),
+                                QStringLiteral("Castors"), QStringLiteral("Lions"), QStringLiteral("Dragons"),
+                                QStringLiteral("Mouettes"), QStringLiteral("Olympic"), QStringLiteral("Bruyères"),
+                                QStringLiteral("Vaillante")}));
+    QSignalSpy opened(&LeagueSession::Get(), &LeagueSession::Opened);
+    League().CurrentDay = 7;
+    ASSERT_EQ(LeagueSession::Get().Open(QStringLiteral("ETE.zrv")), LeagueSession::OpenResult::Opened);
+    EXPECT_EQ(opened.count(), 1);
+    const LeagueState& s = League();
+    EXPECT_TRUE(s.IsOpen);
+    EXPECT_EQ(s.CurrentDay, 1);
+    EXPECT_EQ(s.LeagueFileName, QStringLiteral("ETE.zrv"));
+    EXPECT_EQ(s.Record.TeamCount, 10);
+    EXPECT_EQ(s.Record.Names(1), QStringLiteral("Zèbres         "));
+    ASSERT_EQ(s.Clubs.size(), 10);
+    EXPECT_EQ(s.Clubs.first().trimmed(), QStringLiteral("ALOUETTES"));
+    EXPECT_EQ(s.Clubs.at(4).trimmed(), QStringLiteral("ÉTOILE"));
+    EXPECT_EQ(s.Clubs.last().trimmed(), QStringLiteral("ZÈBRES"));
+}
+
+TEST_F(LeagueSessionTest, AFileThatIsNoLeagueIsRefusedAndChangesNothing)
+{
+    WriteLeagueFile(QStringLiteral("ETE.zrv"), MakeLeague(TeamsOf(12)));
+    ASSERT_EQ(LeagueSession::Get().Open(QStringLiteral("ETE.zrv")), LeagueSession::OpenResult::Opened);
+    const LeagueState before = League();
+    LeagueRecord damaged = MakeLeague(TeamsOf(10));
+    damaged.TeamCount = 11;
+    WriteLeagueFile(QStringLiteral("BAD.zrv"), damaged);
+    QSignalSpy opened(&LeagueSession::Get(), &LeagueSession::Opened);
+    QSignalSpy closed(&LeagueSession::Get(), &LeagueSession::Closed);
+    for (const QString& name : {QStringLiteral("BAD.zrv"), QStringLiteral("MISSING.zrv")}) {
+        EXPECT_EQ(LeagueSession::Get().Open(name), LeagueSession::OpenResult::NotALeague);
+        EXPECT_EQ(League().LeagueFileName, before.LeagueFileName);
+        EXPECT_EQ(League().Record, before.Record);
+        EXPECT_EQ(League().Clubs, before.Clubs);
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("MISSING.zrv")));
+    EXPECT_EQ(opened.count() + closed.count(), 0);
+}
+
+TEST_F(LeagueSessionTest, ClosingAndStartingACreationEmptyTheNames)
+{
+    WriteLeagueFile(QStringLiteral("ETE.zrv"), MakeLeague(TeamsOf(12)));
+    ASSERT_EQ(LeagueSession::Get().Open(QStringLiteral("ETE.zrv")), LeagueSession::OpenResult::Opened);
+    League().Record.Names(18) = QStringLiteral("Reste");
+    QSignalSpy closed(&LeagueSession::Get(), &LeagueSession::Closed);
+
+    // A creation empties the names of the league's own slots only and makes
+    // the new match-day file with its one blank byte.
+    League().Record.TeamCount = 10;
+    ASSERT_TRUE(LeagueSession::Get().BeginCreation(QStringLiteral("HIVER.zrv")));
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(League().IsOpen);
+    EXPECT_TRUE(League().Clubs.isEmpty());
+    EXPECT_EQ(League().Record.Names(10), QString());
+    EXPECT_EQ(League().Record.Names(11).trimmed(), QStringLiteral("Equipe K"));
+    EXPECT_EQ(FileBytes(QStringLiteral("HIVER.zrj")), QByteArray(" "));
+
+    LeagueSession::Get().Close();
+    EXPECT_EQ(closed.count(), 2);
+    for (int k = 1; k <= kMaxTeams; ++k)
+        EXPECT_EQ(League().Record.Names(k), QString()) << k;
+}

@@ -5,7 +5,6 @@
 #include "store/global.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
@@ -29,16 +28,20 @@ int main(int argc, char* argv[])
         return Fail(QStringLiteral("Usage : zorvane-cli classement FICHIER.zrv [--csv]"), 2);
 
     const QString path = args.at(1);
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        return Fail(QStringLiteral("Fichier introuvable : ") + path, 1);
-    if (!info.isReadable())
-        return Fail(QStringLiteral("Impossible de lire le fichier ") + path, 1);
-    const LeagueRecord league = PeekLeague(path);
-    if (!IsValidLeague(league))
+    switch (CheckLeagueFile(path)) {
+    case LeagueFileCheck::Missing: return Fail(QStringLiteral("Fichier introuvable : ") + path, 1);
+    case LeagueFileCheck::Unreadable: return Fail(QStringLiteral("Impossible de lire le fichier ") + path, 1);
+    case LeagueFileCheck::NotALeague:
         return Fail(QStringLiteral("Ce fichier n'est pas un championnat valide : ") + path, 1);
-
-    const Season season = ComputeSeason(league, DayFileNameOf(path));
+    case LeagueFileCheck::Valid: break;
+    }
+    const LeagueRecord league = PeekLeague(path);
+    const QString dayFile = DayFileNameOf(path);
+    const Season season = ComputeSeason(league, dayFile);
+    // A missing match-day file is a league with nothing played; one that is
+    // there and cannot be read would print a table of zeros that lies.
+    if (!season.dayFileReadable)
+        return Fail(QStringLiteral("Impossible de lire le fichier ") + dayFile, 1);
 
     QTextStream out(stdout);
     out << (csv ? StandingsCsv(season) : StandingsTable(season));

@@ -1,6 +1,7 @@
 // Writes the sample league EXEMPLE (10 teams, the first six match days
 // played) into the folder given on the command line. A league already there
 // is left as it is.
+#include "store/ansi.h"
 #include "store/collation.h"
 #include "store/recordfile.h"
 #include "store/records.h"
@@ -46,7 +47,7 @@ int main(int argc, char* argv[])
 
     QStringList upper;
     for (const QString& t : teams)
-        upper << t.toUpper();
+        upper << UpperAnsi(t);
     const QStringList sorted = SortedClubList(upper);
 
     // Round robin by the circle method: team 0 stays, the others turn.

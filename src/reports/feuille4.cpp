@@ -2,6 +2,7 @@
 #include "store/ui/formnames.h"
 
 #include "reports/season.h"
+#include "store/ansi.h"
 #include "store/global.h"
 #include "store/palette.h"
 #include "store/texts.h"
@@ -217,7 +218,13 @@ void Feuille4::SetRowVisible(int row, bool visible)
 void Feuille4::Present(int standingsDay)
 {
     const LeagueState& s = League();
-    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName));
+    const QString dayFile = DayFileNameOf(s.LeagueFileName);
+    const Season season = ComputeSeason(s.Record, s.Clubs, dayFile);
+    if (!season.dayFileReadable) {
+        Services::Get().Message(QStringLiteral("Impossible de lire le fichier ") + dayFile,
+                                QStringLiteral("Attention !"));
+        return;
+    }
     const int n = season.TeamCount();
     filled_ = false;
 
@@ -262,7 +269,7 @@ void Feuille4::Present(int standingsDay)
         QLabel* name = panelNames_[i - 1];
         QLabel* score = panelScores_[i - 1];
         if (i <= n) {
-            name->setText(s.DayTeamNames(i).trimmed().toUpper());
+            name->setText(UpperAnsi(s.DayTeamNames(i).trimmed()));
             score->setText(s.DayScores(i));
             SetBackColour(name, kPanelGrey);
         }
@@ -296,18 +303,18 @@ void Feuille4::OnActivated()
     if (!filled_)
         return;
     const LeagueState& s = League();
-    const QString own = s.Record.Names(1).trimmed().toUpper();
+    const QString own = UpperAnsi(s.Record.Names(1).trimmed());
     journee_->setText(SignedText(standingsDay_));
     const int n = qBound(0, int(s.Record.TeamCount), int(kMaxTeams));
     for (int r = 1; r <= n; ++r) {
-        if (cells_[r - 1][0]->text().trimmed().toUpper() == own) {
+        if (UpperAnsi(cells_[r - 1][0]->text().trimmed()) == own) {
             for (QLabel* cell : cells_[r - 1]) {
                 SetBold(cell, true);
                 SetBackColour(cell, PaletteColour(kLightGrey));
                 SetTextColour(cell, PaletteColour(kBlack));
             }
         }
-        if (panelNames_[r - 1]->text().trimmed().toUpper() == own)
+        if (UpperAnsi(panelNames_[r - 1]->text().trimmed()) == own)
             SetBackColour(panelNames_[r - 1], PaletteColour(kWhite));
     }
 }

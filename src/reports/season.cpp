@@ -1,7 +1,9 @@
 #include "reports/season.h"
 
+#include "store/ansi.h"
 #include "store/global.h"
 #include "store/matchdays.h"
+#include "store/recordfile.h"
 
 Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile)
 {
@@ -12,9 +14,10 @@ Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const
         TallySeason(ReadSeason(dayFile, n), PointsScheme{league.WinPoints, league.DrawPoints, league.LossPoints},
                     season.clubs, season.dayPoints);
     season.order = StandingsOrder(season.tally);
-    season.title = league.Title.trimmed().toUpper() + QStringLiteral(" - ") + league.Category.trimmed().toUpper();
+    season.title = UpperAnsi(league.Title.trimmed()) + QStringLiteral(" - ") + UpperAnsi(league.Category.trimmed());
     season.division = league.Division.trimmed();
     season.relegated = qBound(0, int(league.RelegatedCount), n);
+    season.dayFileReadable = RecordFile::Readable(dayFile);
     return season;
 }
 

@@ -18,13 +18,15 @@ struct Season {
     QString title;                // "TITRE - CATÉGORIE", trimmed, upper case
     QString division;             // trimmed
     int relegated = 0;            // relegated count, within 0..team count
+    bool dayFileReadable = true;  // false: the match-day file is there but cannot be read
 
     int TeamCount() const { return int(clubs.size()); }
 };
 
 // The season of `league` from its match-day file `dayFile`, teams numbered
 // by `clubs` (the sheet's club lists). The file is only read; a missing file
-// is a season with nothing played.
+// is a season with nothing played, one that cannot be read (a folder, a FIFO,
+// no permission) a season with dayFileReadable false.
 Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile);
 // The same with the club list built from the league's names.
 Season ComputeSeason(const LeagueRecord& league, const QString& dayFile);

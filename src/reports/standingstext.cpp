@@ -27,24 +27,50 @@ QString Line(const QString& rank, const QString& club, const QStringList& values
     return line;
 }
 
+// A league file is outside input: its texts must not reach the user's
+// terminal as control sequences (escape, carriage return, bell...).
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
 QString CsvField(const QString& text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    // RFC 4180: a field holding a comma, a quote or a line break is quoted,
+    // its quotes doubled. Other control characters are replaced, as in the
+    // text table.
+    QString field;
+    bool quote = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char(',') || c == QLatin1Char('"'))
+            quote = true;
+        else if (IsControl(c))
+            c = QLatin1Char('?');
+        field += c;
+        if (c == QLatin1Char('"'))
+            field += c;
+    }
+    return quote ? QLatin1Char('"') + field + QLatin1Char('"') : field;
 }
 
 } // namespace
+
+QString PrintableText(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (IsControl(c))
+            c = QLatin1Char('?');
+    return out;
+}
 
 QString StandingsTable(const Season& report)
 {
     const std::vector<int>& order = report.order;
     const int n = int(order.size());
     const QString header = Line(QString(), QStringLiteral("CLUB"), kHeadings);
-    QString out =
-        report.title + QLatin1Char('\n') + report.division + QStringLiteral("\n\n") + header + QLatin1Char('\n');
+    QString out = PrintableText(report.title) + QLatin1Char('\n') + PrintableText(report.division) +
+                  QStringLiteral("\n\n") + header + QLatin1Char('\n');
     for (int r = 1; r <= n; ++r) {
         if (r == n - report.relegated + 1) {
             const QString mark = QStringLiteral(" relégation ");
@@ -52,7 +78,8 @@ QString StandingsTable(const Season& report)
                    QString(qMax(0, int(header.size()) - 5 - int(mark.size())), QLatin1Char('-')) + QLatin1Char('\n');
         }
         const int j = order[r - 1];
-        out += Line(QString::number(r), report.clubs.at(j).trimmed(), Values(report.tally[j])) + QLatin1Char('\n');
+        out += Line(QString::number(r), PrintableText(report.clubs.at(j).trimmed()), Values(report.tally[j])) +
+               QLatin1Char('\n');
     }
     return out;
 }

@@ -111,7 +111,7 @@ std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const Poi
         }
     }
     for (TeamTally& x : t)
-        x.Points = qint16(scheme.win * x.Won + scheme.draw * x.Drawn + scheme.loss * x.Lost);
+        x.Points = scheme.win * x.Won + scheme.draw * x.Drawn + scheme.loss * x.Lost;
     for (int j = 0; j < n; ++j) {
         int attack = 1;
         int defence = 1;
@@ -119,8 +119,8 @@ std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const Poi
             attack += t[k].GoalsFor > t[j].GoalsFor;
             defence += t[k].GoalsAgainst < t[j].GoalsAgainst;
         }
-        t[j].AttackRank = qint16(attack);
-        t[j].DefenceRank = qint16(defence);
+        t[j].AttackRank = attack;
+        t[j].DefenceRank = defence;
     }
     // j comes before k on equal points by difference, goals scored, name.
     auto before = [&](int j, int k) {
@@ -130,7 +130,10 @@ std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const Poi
             return dj > dk;
         if (t[j].GoalsFor != t[k].GoalsFor)
             return t[j].GoalsFor > t[k].GoalsFor;
-        return CompareNames(clubs.at(j), clubs.at(k)) < 0;
+        if (int c = CompareNames(clubs.at(j), clubs.at(k)))
+            return c < 0;
+        // Equal names (a damaged file) still get a position each.
+        return j < k;
     };
     for (int j = 0; j < n; ++j) {
         int position = 0;
@@ -140,7 +143,7 @@ std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const Poi
             if (t[k].Points == t[j].Points && k != j && before(j, k))
                 --position;
         }
-        t[j].Position = qint16(position);
+        t[j].Position = position;
     }
     return t;
 }

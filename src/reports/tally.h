@@ -8,19 +8,20 @@
 #include <array>
 #include <vector>
 
-// Counters of one team over the season.
+// Counters of one team over the season. Plain ints: even a damaged file
+// with one team in every slot of every day cannot make them wrap.
 struct TeamTally {
-    qint16 Played = 0;
-    qint16 Won = 0, Drawn = 0, Lost = 0;
-    qint16 HomeWon = 0, HomeDrawn = 0, HomeLost = 0;
-    qint16 AwayWon = 0, AwayDrawn = 0, AwayLost = 0;
-    qint16 GoalsFor = 0, GoalsAgainst = 0;
-    qint16 HomeGoalsFor = 0, HomeGoalsAgainst = 0;
-    qint16 AwayGoalsFor = 0, AwayGoalsAgainst = 0;
-    qint16 Points = 0;
-    qint16 Position = 0;
-    qint16 AttackRank = 0;
-    qint16 DefenceRank = 0;
+    int Played = 0;
+    int Won = 0, Drawn = 0, Lost = 0;
+    int HomeWon = 0, HomeDrawn = 0, HomeLost = 0;
+    int AwayWon = 0, AwayDrawn = 0, AwayLost = 0;
+    int GoalsFor = 0, GoalsAgainst = 0;
+    int HomeGoalsFor = 0, HomeGoalsAgainst = 0;
+    int AwayGoalsFor = 0, AwayGoalsAgainst = 0;
+    int Points = 0; // wide enough for any points scheme a file can hold
+    int Position = 0;
+    int AttackRank = 0;
+    int DefenceRank = 0;
     bool operator==(const TeamTally&) const = default;
 };
 

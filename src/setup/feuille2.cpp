@@ -1,6 +1,7 @@
 #include "setup/feuille2.h"
 #include "store/ui/formnames.h"
 
+#include "store/ansi.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
 #include "store/palette.h"
@@ -170,7 +171,7 @@ void Feuille2::OnSuite()
                 problem = QStringLiteral("Il faut écrire le nom de toutes les équipes\r\n");
                 break;
             }
-            if (b != a && name.trimmed().toUpper() == text1_[b - 1]->text().trimmed().toUpper()) {
+            if (b != a && UpperAnsi(name.trimmed()) == UpperAnsi(text1_[b - 1]->text().trimmed())) {
                 problem = QStringLiteral("Il faut écrire le nom des équipes\r\n   et toutes différentes .");
                 break;
             }

@@ -100,6 +100,10 @@ void FileList::Refresh()
     clear();
     QDir dir(path_);
     dir.setNameFilters({pattern_});
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-    addItems(names);
+    // Regular files only: a FIFO or a device named like a league would
+    // freeze the program when opened. The pattern matches any case (ETE.ZRV).
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries)
+        if (entry.isFile())
+            addItem(entry.fileName());
 }

@@ -1,5 +1,7 @@
 #include "setup/leaguename.h"
 
+#include "store/ansi.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,10 +16,17 @@ LeagueNameCheck CheckLeagueName(const QString& name)
     // A name must stay a plain file name of the current folder, one that
     // common file systems take.
     const QString stem = name.left(name.size() - kExtension.size());
+    // Only what the league's own texts can hold: Windows-1252 characters,
+    // no control character (C0, DEL or C1), nothing a file system reads as
+    // a folder or a pattern, and no blank at either end of the name.
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (QChar c : name)
-        if (forbidden.contains(c) || c.unicode() < 32 || c.unicode() == 127)
+    for (QChar c : name) {
+        const ushort u = c.unicode();
+        if (forbidden.contains(c) || u < 0x20 || (u >= 0x7F && u <= 0x9F) || !FitsAnsi(QString(c)))
             return LeagueNameCheck::BadCharacters;
+    }
+    if (stem.isEmpty() ? false : (stem.front().isSpace() || stem.back().isSpace()))
+        return LeagueNameCheck::BadCharacters;
     if (!stem.isEmpty() && stem.count(QLatin1Char('.')) == stem.size())
         return LeagueNameCheck::BadCharacters;
     // Creating a league over an existing one would overwrite it and attach

@@ -3,6 +3,7 @@
 
 #include "sheet/dayrules.h"
 #include "sheet/entryboxes.h"
+#include "store/ansi.h"
 #include "store/collation.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
@@ -307,7 +308,7 @@ void Feuille3::OnActivated()
     if (!SaveUnsavedEdits())
         return;
     const int n = TeamCount();
-    mnequipe_->setText(QStringLiteral("Détails du matche de ") + s.Record.Names(1).toUpper());
+    mnequipe_->setText(QStringLiteral("Détails du matche de ") + UpperAnsi(s.Record.Names(1)));
     SetRowsBlack();
     for (int i = 1; i <= kMaxTeams; ++i) {
         club_[i - 1]->setVisible(i <= n);
@@ -367,7 +368,11 @@ void Feuille3::ReadDay(int day)
         ReadDayRecord(0);
         return;
     }
-    DayRecord record = ReadDayRecord(day);
+    bool readable = true;
+    DayRecord record = ReadDayRecord(day, &readable);
+    if (!readable)
+        Services::Get().Message(QStringLiteral("Impossible de lire le fichier ") + s.DayFileName,
+                                QStringLiteral("Attention !"));
     // A date of blanks or zero bytes (a new file's one blank byte, a day
     // never written) shows as an empty box, ready for a date to be typed.
     const QString date = ControlText(record.Date);

@@ -55,3 +55,14 @@ bool FitsAnsi(const QString& text)
             return false;
     return true;
 }
+
+QString UpperAnsi(const QString& text)
+{
+    QString upper;
+    upper.reserve(text.size());
+    for (QChar c : text) {
+        const QString capital = QString(c).toUpper();
+        upper += FitsAnsi(capital) ? capital : QString(c);
+    }
+    return upper;
+}

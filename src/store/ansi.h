@@ -14,3 +14,8 @@ QByteArray ToAnsi(const QString& text);
 
 // True when every character of the text has a Windows-1252 byte.
 bool FitsAnsi(const QString& text);
+
+// The text in capitals, as far as Windows-1252 can hold them: a character
+// whose capital it cannot hold ("µ", whose capital is Greek) keeps its own
+// form, so that two different names never meet as "?" once written.
+QString UpperAnsi(const QString& text);

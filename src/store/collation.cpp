@@ -1,5 +1,7 @@
 #include "store/collation.h"
 
+#include "store/ansi.h"
+
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -105,7 +107,7 @@ QStringList SortedClubList(const QStringList& names)
     QStringList list;
     list.reserve(names.size());
     for (const QString& n : names)
-        list << n.toUpper();
+        list << UpperAnsi(n);
     std::stable_sort(list.begin(), list.end(),
                      [](const QString& a, const QString& b) { return CompareClubEntries(a, b) < 0; });
     return list;

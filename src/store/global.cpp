@@ -1,5 +1,6 @@
 #include "store/global.h"
 
+#include "store/ansi.h"
 #include "store/collation.h"
 #include "store/recordfile.h"
 #include "store/texts.h"
@@ -37,7 +38,7 @@ QStringList ClubListOf(const LeagueRecord& record)
 {
     QStringList names;
     for (int k = 1; k <= qBound(0, int(record.TeamCount), kMaxTeams); ++k)
-        names << BoxName(record.Names(k)).toUpper();
+        names << UpperAnsi(BoxName(record.Names(k)));
     return SortedClubList(names);
 }
 
@@ -46,10 +47,26 @@ LeagueRecord PeekLeague(const QString& path)
     return DecodeLeague(RecordFile::Read(path, kLeagueRecordSize, 1, false));
 }
 
-DayRecord ReadDayRecord(int day)
+LeagueFileCheck CheckLeagueFile(const QString& path)
+{
+    switch (RecordFile::KindOf(path)) {
+    case RecordFile::Kind::Missing: return LeagueFileCheck::Missing;
+    case RecordFile::Kind::NotRegular: return LeagueFileCheck::NotALeague;
+    case RecordFile::Kind::Regular: break;
+    }
+    if (!RecordFile::Readable(path))
+        return LeagueFileCheck::Unreadable;
+    if (RecordFile::Length(path) < kLeagueRecordSize || !IsValidLeague(PeekLeague(path)))
+        return LeagueFileCheck::NotALeague;
+    return LeagueFileCheck::Valid;
+}
+
+DayRecord ReadDayRecord(int day, bool* readable)
 {
     LeagueState& s = League();
     s.DayFileName = DayFileNameOf(s.LeagueFileName);
+    if (readable)
+        *readable = RecordFile::Readable(s.DayFileName);
     return DecodeDay(RecordFile::Read(s.DayFileName, kDayRecordSize, day, true));
 }
 

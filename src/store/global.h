@@ -55,7 +55,16 @@ QStringList ClubListOf(const LeagueRecord& record);
 // a league is opened.
 LeagueRecord PeekLeague(const QString& path);
 
+// What a league file is, checked before it is opened: a regular file of at
+// least 445 bytes whose record the program can open (IsValidLeague).
+// Anything else (a folder, a FIFO, a device, a short or damaged file) is no
+// league and is never read beyond its first record.
+enum class LeagueFileCheck { Valid, Missing, Unreadable, NotALeague };
+LeagueFileCheck CheckLeagueFile(const QString& path);
+
 // The match-day file of the open league. A read of a missing file creates it
 // empty; a write applies the empty-file rule and reports failure.
-DayRecord ReadDayRecord(int day);
+// When the file is there but cannot be read (a folder, a FIFO, a device, no
+// permission), the day reads as zeros and *readable is set to false.
+DayRecord ReadDayRecord(int day, bool* readable = nullptr);
 bool WriteDayRecord(int day, const DayRecord& record);

@@ -13,7 +13,7 @@ LeagueSession::OpenResult LeagueSession::Open(const QString& fileName)
 {
     // A file that is not a league would open a sheet without rows or overrun
     // the 18 slots: it is refused before anything is touched.
-    if (!IsValidLeague(PeekLeague(fileName)))
+    if (CheckLeagueFile(fileName) != LeagueFileCheck::Valid)
         return OpenResult::NotALeague;
     LeagueState& s = League();
     s.LeagueFileName = fileName;

@@ -66,11 +66,12 @@ SeasonDay SlotsOf(const DayRecord& record, int teamCount)
 
 std::vector<SeasonDay> ReadSeason(const QString& dayFile, int teamCount)
 {
-    // One read for the whole season: at most 34 records of 86 bytes.
-    const QByteArray bytes = RecordFile::ReadAll(dayFile);
-    std::vector<SeasonDay> days;
+    // One read for the whole season, and no more than it uses: at most 34
+    // records of 86 bytes, whatever the size of the file.
     const int last = LastDay(teamCount);
-    days.reserve(last);
+    const QByteArray bytes = RecordFile::ReadPrefix(dayFile, qint64(qMax(0, last)) * kDayRecordSize);
+    std::vector<SeasonDay> days;
+    days.reserve(qMax(0, last));
     for (int d = 1; d <= last; ++d)
         days.push_back(SlotsOf(DecodeDay(bytes.mid(qsizetype(d - 1) * kDayRecordSize, kDayRecordSize)), teamCount));
     return days;

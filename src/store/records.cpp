@@ -100,5 +100,6 @@ bool IsValidLeague(const LeagueRecord& r)
 {
     const bool teamsOk = r.TeamCount >= kMinTeams && r.TeamCount <= kMaxTeams && r.TeamCount % 2 == 0;
     const bool relegatedOk = r.RelegatedCount >= 1 && r.RelegatedCount <= kMaxRelegated;
-    return teamsOk && relegatedOk;
+    auto pointsOk = [](int p) { return p >= 0 && p <= kMaxPointsPerResult; };
+    return teamsOk && relegatedOk && pointsOk(r.WinPoints) && pointsOk(r.DrawPoints) && pointsOk(r.LossPoints);
 }

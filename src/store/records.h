@@ -61,6 +61,7 @@ LeagueRecord DecodeLeague(const QByteArray& bytes);
 QByteArray EncodeDay(const DayRecord& record);
 DayRecord DecodeDay(const QByteArray& bytes);
 
-// A team count and relegated count that the program can open: 10, 12, 14, 16
-// or 18 teams and 1 to 4 relegated teams.
+// A league the program can open: 10, 12, 14, 16 or 18 teams, 1 to 4
+// relegated teams, and 0 to kMaxPointsPerResult points for each result.
+constexpr int kMaxPointsPerResult = 10;
 bool IsValidLeague(const LeagueRecord& record);

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,4 +127,136 @@ TEST_F(CliTest, ALeagueWithoutMatchDaysGivesAnEmptyTable)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains(QStringLiteral("1,ALOUETTES,0,0,0,0,0,0,0,0,0,0,non")));
     EXPECT_FALSE(QFile::exists(Path("ETE.zrj")));
+}
+
+TEST_F(CliTest, AMatchDayFileThatCannotBeReadIsAnError)
+{
+    ASSERT_TRUE(QFile::remove(Path("ETE.zrj")));
+    ASSERT_TRUE(QDir().mkdir(Path("ETE.zrj")));
+    const CliRun r = Cli({QStringLiteral("classement"), Path("ETE.zrv")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.trimmed(), QStringLiteral("Impossible de lire le fichier ") + Path("ETE.zrj"));
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+TEST_F(CliTest, ShortOrHostileLeagueFilesAreRefused)
+{
+    const QByteArray good = FileBytes(Path("ETE.zrv"));
+    QByteArray points = good;
+    points[360] = char(0xD0); // 2000 points for a win
+    points[361] = char(0x07);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"COURT.zrv", good.left(444)}, {"POINTS.zrv", points}};
+    for (const auto& c : cases) {
+        QFile f(Path(c.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const CliRun r = Cli({QStringLiteral("classement"), Path(c.name)});
+        EXPECT_EQ(r.exitCode, 1) << c.name;
+        EXPECT_EQ(r.err.trimmed(), QStringLiteral("Ce fichier n'est pas un championnat valide : ") + Path(c.name));
+    }
+}
+
+namespace {
+
+// A strict RFC 4180 reader: the records of a CSV text, or nothing when the
+// text does not parse.
+std::optional<QList<QStringList>> ParseCsv(const QString& text)
+{
+    QList<QStringList> records;
+    QStringList fields;
+    QString field;
+    bool quoted = false, inQuotes = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (inQuotes) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                    field += c;
+                    ++i;
+                } else {
+                    inQuotes = false;
+                }
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            if (!field.isEmpty() || quoted)
+                return std::nullopt;
+            inQuotes = quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields << field;
+            field.clear();
+            quoted = false;
+        } else if (c == QLatin1Char('\n')) {
+            fields << field;
+            records << fields;
+            fields.clear();
+            field.clear();
+            quoted = false;
+        } else {
+            if (quoted || c == QLatin1Char('\r'))
+                return std::nullopt;
+            field += c;
+        }
+    }
+    if (inQuotes || !field.isEmpty() || !fields.isEmpty())
+        return std::nullopt;
+    return records;
+}
+
+} // namespace
+
+// Every control byte a league file can hold, in names and titles: the text
+// output shows none of them, the CSV output still parses.
+TEST_F(CliTest, ControlBytesOfTheFileNeverReachTheTerminal)
+{
+    QByteArray bytes = FileBytes(Path("ETE.zrv"));
+    QByteArray controls;
+    for (int b = 0x01; b <= 0x1F; ++b)
+        controls += char(b);
+    for (int b = 0x7F; b <= 0x9F; ++b)
+        controls += char(b);
+    controls += ",\"";
+    // Ten names of 15 characters carry them (a name box keeps 15), with a
+    // letter of its own first so that the names stay different.
+    for (int k = 0; k < 10; ++k) {
+        QByteArray name = QByteArray(1, char('A' + k)) + controls.mid(k * 8, 14);
+        name = name.leftJustified(20, ' ');
+        bytes.replace(20 * k, 20, name);
+    }
+    bytes.replace(366, 25, controls.left(25));
+    bytes.replace(416, 25, controls.mid(25, 25));
+    QFile f(Path("ETE.zrv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const QStringList before = Files();
+
+    const CliRun text = Cli({QStringLiteral("classement"), Path("ETE.zrv")});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    for (QChar c : text.out) {
+        const ushort u = c.unicode();
+        EXPECT_TRUE(u == '\n' || (u >= 0x20 && u != 0x7F && (u < 0x80 || u > 0x9F))) << std::hex << u;
+    }
+    EXPECT_EQ(text.out.count(QLatin1Char('\n')), 4 + 10 + 1); // title, division, blank, header, rows, dashes
+
+    const CliRun csv = Cli({QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--csv")});
+    ASSERT_EQ(csv.exitCode, 0);
+    const auto records = ParseCsv(csv.out);
+    ASSERT_TRUE(records.has_value()) << csv.out.toStdString();
+    ASSERT_EQ(records->size(), 11);
+    for (const QStringList& record : *records) {
+        EXPECT_EQ(record.size(), 13) << record.join(QLatin1Char('|')).toStdString();
+        for (const QString& field : record)
+            for (QChar c : field) {
+                const ushort u = c.unicode();
+                EXPECT_TRUE(u == '\r' || u == '\n' || (u >= 0x20 && u != 0x7F && (u < 0x80 || u > 0x9F)))
+                    << std::hex << u;
+            }
+    }
+    EXPECT_EQ(Files(), before);
 }

@@ -252,3 +252,17 @@ TEST_F(StandingsTest, HelpText)
     EXPECT_EQ(lines[6], QStringLiteral("JOURNEE DE CHAMPIONNAT."));
     EXPECT_EQ(lines[8], QStringLiteral(" "));
 }
+
+// A damaged league file with two equal names: every team still gets a row.
+TEST_F(StandingsTest, TwoEqualNamesStillGiveEveryTeamItsRow)
+{
+    QStringList names = TeamsOf(10);
+    names[4] = names[3];
+    ASSERT_NE(Open(MakeLeague(names)), nullptr);
+    F9();
+    QStringList shown;
+    for (int r = 1; r <= 10; ++r)
+        shown << Cell("equipe", r)->text().trimmed();
+    EXPECT_EQ(shown.count(QStringLiteral("EQUIPE D")), 2);
+    EXPECT_FALSE(shown.contains(QString()));
+}

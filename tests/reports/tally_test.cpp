@@ -254,3 +254,32 @@ TEST(ComputeSeason, HoldsTheClubsTallyOrderDayPointsAndTitles)
     for (int j = 0; j < 10; ++j)
         EXPECT_EQ(sorted[j], j);
 }
+
+TEST(TallySeason, PositionsAreAPermutationAndPointsNeverWrap)
+{
+    // Equal names (a damaged file) and nothing played: a full tie.
+    QStringList clubs = Clubs(10);
+    clubs[3] = clubs[2];
+    DayPointsTable points{};
+    const auto t = TallySeason(std::vector<SeasonDay>(18, SeasonDay(10)), k421, clubs, points);
+    std::vector<int> positions;
+    for (const TeamTally& x : t)
+        positions.push_back(x.Position);
+    std::sort(positions.begin(), positions.end());
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_EQ(positions[r - 1], r);
+    EXPECT_LT(t[2].Position, t[3].Position); // the tie falls back to the team index
+
+    // One team winning every slot it holds, with points no file may hold:
+    // the count is still right.
+    std::vector<SeasonDay> days;
+    for (int d = 0; d < 34; ++d) {
+        SeasonDay day(18);
+        day[0] = {0, QStringLiteral("9 ")};
+        day[1] = {1, QStringLiteral("0 ")};
+        days.push_back(day);
+    }
+    const auto big = TallySeason(days, PointsScheme{2000, 0, 0}, Clubs(18), points);
+    EXPECT_EQ(big[0].Points, 68000);
+    EXPECT_EQ(big[0].Position, 1);
+}

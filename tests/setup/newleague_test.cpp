@@ -567,3 +567,49 @@ TEST_F(NewLeagueTest, LeaguesWithCapitalExtensionsAreListedAndFindTheirDays)
               QStringLiteral("Un championnat porte déjà ce nom.\r\nChoisissez un autre nom."));
     Click(FormName::NewLeague, QStringLiteral("annuleBton"));
 }
+
+TEST_F(NewLeagueTest, NamesEqualOnceInCapitalsAreRefused)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    DescriptionOk();
+    QStringList names = TeamsOf(10);
+    names[1] = QStringLiteral("ÿ");
+    names[2] = QStringLiteral("Ÿ");
+    TypeNames(names);
+    services_.messages.clear();
+    Suite();
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text,
+              QStringLiteral("Il faut écrire le nom des équipes\r\n   et toutes différentes ."));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ETE.zrv"))));
+    // "µ" keeps its form in capitals, so it differs from "?" and "M".
+    Name(2)->setText(QStringLiteral("µ"));
+    Name(3)->setText(QStringLiteral("?"));
+    Suite();
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("ETE.zrv"))));
+}
+
+TEST_F(NewLeagueTest, LeagueNamesHoldOnlyWhatTheFilesCan)
+{
+    ShowSelection();
+    const QStringList refused = {
+        QStringLiteral("A\u0085B"), QStringLiteral("A\u009BB"), QStringLiteral("\u202Eabc"), QStringLiteral("a\u2215b"),
+        QStringLiteral(" "),        QStringLiteral(" ETE"),     QStringLiteral("ETE "),      QStringLiteral("\u4E2D"),
+    };
+    for (const QString& stem : refused) {
+        services_.messages.clear();
+        if (!Forms::Loaded(FormName::NewLeague))
+            Click(FormName::Selection, QStringLiteral("boutonNouveau"));
+        NameBox()->setText(stem + QStringLiteral(".zrv"));
+        Click(FormName::NewLeague, QStringLiteral("OKbton"));
+        ASSERT_EQ(services_.messages.size(), 1) << stem.toStdString();
+        EXPECT_TRUE(services_.messages[0].text.startsWith(
+            QStringLiteral("Le nom du championnat ne doit contenir aucun des caractères")))
+            << stem.toStdString();
+    }
+    EXPECT_EQ(FolderFiles(), QStringList());
+    NameBox()->setText(QStringLiteral("Été-1.zrv"));
+    Click(FormName::NewLeague, QStringLiteral("OKbton"));
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Été-1.zrj"))));
+}

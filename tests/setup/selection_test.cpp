@@ -2,6 +2,7 @@
 #include "sheet/feuille3.h"
 #include "store/collation.h"
 #include "store/global.h"
+#include "store/leaguesession.h"
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
 #include "store/ui/forms.h"
@@ -10,10 +11,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -186,4 +191,36 @@ TEST_F(SelectionTest, AnUnknownWindowNameFailsLoudly)
     Forms::SetStrict(false);
     EXPECT_EQ(Forms::Touch(QStringLiteral("fenetreInconnue")), nullptr);
     Forms::SetStrict(true);
+}
+
+// A FIFO named like a league would freeze the program at the double click; a
+// FIFO as the match-day file would freeze the sheet. Neither is ever opened.
+TEST_F(SelectionTest, FifosAndDevicesAreNeitherListedNorRead)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    ASSERT_EQ(mkfifo(Path(QStringLiteral("TUBE.zrv")).toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), Path(QStringLiteral("NUL.zrv"))));
+    ASSERT_TRUE(QDir().mkdir(Path(QStringLiteral("DOSSIER.zrv"))));
+    ASSERT_EQ(mkfifo(Path(QStringLiteral("ETE.zrj")).toLocal8Bit().constData(), 0600), 0);
+    ShowSelection();
+    auto* files = Find<QListWidget>(FormName::Selection, QStringLiteral("File1"));
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), QStringLiteral("ETE.zrv"));
+
+    ClickFile(QStringLiteral("ETE.zrv"), true);
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    ASSERT_FALSE(services_.messages.isEmpty());
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible de lire le fichier ETE.zrj"));
+    EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+    // A save is refused too, and the FIFO stays a FIFO.
+    services_.messages.clear();
+    Find<QLineEdit>(FormName::Sheet, QStringLiteral("score(1)"))->setText(QStringLiteral("3"));
+    QTest::keyClick(sheet, Qt::Key_F12);
+    ASSERT_FALSE(services_.messages.isEmpty());
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrj"));
+    EXPECT_FALSE(QFileInfo(Path(QStringLiteral("ETE.zrj"))).isFile());
+
+    // Chosen anyway (a name typed elsewhere), the FIFO is refused as no league.
+    EXPECT_EQ(LeagueSession::Get().Open(QStringLiteral("TUBE.zrv")), LeagueSession::OpenResult::NotALeague);
 }

@@ -30,3 +30,6 @@ struct Season {
 Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile);
 // The same with the club list built from the league's names.
 Season ComputeSeason(const LeagueRecord& league, const QString& dayFile);
+// The season of days already read (what ComputeSeason does once the file is
+// read).
+Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const std::vector<SeasonDay>& days);

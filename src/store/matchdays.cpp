@@ -68,10 +68,15 @@ std::vector<SeasonDay> ReadSeason(const QString& dayFile, int teamCount)
 {
     // One read for the whole season, and no more than it uses: at most 34
     // records of 86 bytes, whatever the size of the file.
-    const int last = LastDay(teamCount);
-    const QByteArray bytes = RecordFile::ReadPrefix(dayFile, qint64(qMax(0, last)) * kDayRecordSize);
+    return DecodeSeason(RecordFile::ReadPrefix(dayFile, qint64(qMax(0, LastDay(teamCount))) * kDayRecordSize),
+                        teamCount);
+}
+
+std::vector<SeasonDay> DecodeSeason(const QByteArray& bytes, int teamCount)
+{
+    const int last = qMax(0, LastDay(teamCount));
     std::vector<SeasonDay> days;
-    days.reserve(qMax(0, last));
+    days.reserve(last);
     for (int d = 1; d <= last; ++d)
         days.push_back(SlotsOf(DecodeDay(bytes.mid(qsizetype(d - 1) * kDayRecordSize, kDayRecordSize)), teamCount));
     return days;

@@ -43,3 +43,6 @@ SeasonDay SlotsOf(const DayRecord& record, int teamCount);
 // The days 1..2N - 2 of a match-day file as the sheet would show them. A
 // missing file gives empty days; nothing is created.
 std::vector<SeasonDay> ReadSeason(const QString& dayFile, int teamCount);
+// The same from the bytes of the file (only the first 2N - 2 records count;
+// missing bytes read as zeros).
+std::vector<SeasonDay> DecodeSeason(const QByteArray& bytes, int teamCount);

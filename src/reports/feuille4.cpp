@@ -38,13 +38,6 @@ const Column kLayout[11] = {
     {446, 42, "Diff", true},  {490, 38, "BD", false}, {530, 38, "BE", false},
 };
 
-void SetBold(QLabel* label, bool bold)
-{
-    QFont f = label->font();
-    f.setBold(bold);
-    label->setFont(f);
-}
-
 } // namespace
 
 const std::array<const char*, 11> Feuille4::kColumns = {"equipe", "pointe", "joue", "gagne", "nul", "perdu",
@@ -229,48 +222,38 @@ void Feuille4::Present(int standingsDay)
     filled_ = false;
 
     standingsDay_ = standingsDay;
-    journee_->setText(SignedText(standingsDay));
+    SetTextIfChanged(journee_, SignedText(standingsDay));
+    // Each row gets its look once: the leader in light blue, the relegation
+    // zone in light red and bold, the others black; only what differs from
+    // the last time is actually set.
     for (int r = 1; r <= n; ++r) {
-        if (r > 1) {
-            for (QLabel* cell : cells_[r - 1])
-                SetBold(cell, false);
-            SetTextColour(rank_[r - 1], PaletteColour(kBlack));
-            SetBold(rank_[r - 1], true);
-        }
+        const bool leader = r == 1;
+        const bool relegated = r > n - season.relegated;
+        const QColor text = PaletteColour(relegated ? kLightRed : (leader ? kLightBlue : kBlack));
         for (int c = 0; c < 11; ++c) {
-            SetBackColour(cells_[r - 1][c], PaletteColour(kLayout[c].yellow ? kYellow : kWhite));
-            SetTextColour(cells_[r - 1][c], PaletteColour(kBlack));
+            QLabel* cell = cells_[r - 1][c];
+            SetBackColour(cell, PaletteColour(kLayout[c].yellow ? kYellow : kWhite));
+            SetTextColour(cell, text);
+            SetBold(cell, leader || relegated);
         }
+        SetTextColour(rank_[r - 1], text);
+        SetBold(rank_[r - 1], true);
     }
-    for (QLabel* cell : cells_[0]) {
-        SetTextColour(cell, PaletteColour(kLightBlue));
-        SetBold(cell, true);
-    }
-    SetTextColour(rank_[0], PaletteColour(kLightBlue));
 
     for (int r = 1; r <= kMaxTeams; ++r)
         SetRowVisible(r, r <= n);
     SetFormHeightTwips(this, HeightTwips(n));
 
-    for (int r = n - season.relegated + 1; r <= n; ++r) {
-        for (QLabel* cell : cells_[r - 1]) {
-            SetTextColour(cell, PaletteColour(kLightRed));
-            SetBold(cell, true);
-        }
-        SetTextColour(rank_[r - 1], PaletteColour(kLightRed));
-        SetBold(rank_[r - 1], true);
-    }
+    SetTextIfChanged(label4_, season.title);
+    SetTextIfChanged(label5_, season.division);
 
-    label4_->setText(season.title);
-    label5_->setText(season.division);
-
-    dateMatche_->setText(s.DayDate);
+    SetTextIfChanged(dateMatche_, s.DayDate);
     for (int i = 1; i <= kMaxTeams; ++i) {
         QLabel* name = panelNames_[i - 1];
         QLabel* score = panelScores_[i - 1];
         if (i <= n) {
-            name->setText(UpperAnsi(s.DayTeamNames(i).trimmed()));
-            score->setText(s.DayScores(i));
+            SetTextIfChanged(name, UpperAnsi(s.DayTeamNames(i).trimmed()));
+            SetTextIfChanged(score, s.DayScores(i));
             SetBackColour(name, kPanelGrey);
         }
         name->setVisible(i <= n);
@@ -289,9 +272,9 @@ void Feuille4::Present(int standingsDay)
         const int values[10] = {t.Points,       t.Played,      t.Won,          t.Drawn,
                                 t.Lost,         t.GoalsFor,    t.GoalsAgainst, t.GoalsFor - t.GoalsAgainst,
                                 t.HomeGoalsFor, t.AwayGoalsFor};
-        cells_[r - 1][0]->setText(season.clubs.at(j));
+        SetTextIfChanged(cells_[r - 1][0], season.clubs.at(j));
         for (int c = 0; c < 10; ++c)
-            cells_[r - 1][c + 1]->setText(NumText(values[c]));
+            SetTextIfChanged(cells_[r - 1][c + 1], NumText(values[c]));
     }
     filled_ = true;
     if (isActiveWindow())

@@ -5,25 +5,50 @@
 #include "store/matchdays.h"
 #include "store/recordfile.h"
 
-Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const std::vector<SeasonDay>& days)
+namespace {
+
+// The parts of a season that do not depend on how its days were read.
+Season Frame(const LeagueRecord& league, const QStringList& clubs)
 {
     Season season;
     season.clubs = clubs.mid(0, kMaxTeams);
-    const int n = season.TeamCount();
-    season.tally = TallySeason(days, PointsScheme{league.WinPoints, league.DrawPoints, league.LossPoints}, season.clubs,
-                               season.dayPoints);
-    season.order = StandingsOrder(season.tally);
     season.title = UpperAnsi(league.Title.trimmed()) + QStringLiteral(" - ") + UpperAnsi(league.Category.trimmed());
     season.division = league.Division.trimmed();
-    season.relegated = qBound(0, int(league.RelegatedCount), n);
+    season.relegated = qBound(0, int(league.RelegatedCount), season.TeamCount());
+    return season;
+}
+
+PointsScheme SchemeOf(const LeagueRecord& league)
+{
+    return PointsScheme{league.WinPoints, league.DrawPoints, league.LossPoints};
+}
+
+} // namespace
+
+Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const std::vector<SeasonDay>& days)
+{
+    Season season = Frame(league, clubs);
+    season.tally = TallySeason(days, SchemeOf(league), season.clubs, season.dayPoints);
+    season.order = StandingsOrder(season.tally);
+    return season;
+}
+
+Season SeasonOfBytes(const LeagueRecord& league, const QStringList& clubs, const QByteArray& dayFileBytes)
+{
+    Season season = Frame(league, clubs);
+    season.tally = TallyDayFile(dayFileBytes, SchemeOf(league), season.clubs, season.dayPoints);
+    season.order = StandingsOrder(season.tally);
     return season;
 }
 
 Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile)
 {
+    // One read, of no more than the season's records, decoded in place.
     const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
-    Season season = SeasonOf(league, clubs, ReadSeason(dayFile, n));
-    season.dayFileReadable = RecordFile::Readable(dayFile);
+    bool readable = true;
+    const QByteArray bytes = RecordFile::ReadPrefix(dayFile, qint64(qMax(0, LastDay(n))) * kDayRecordSize, &readable);
+    Season season = SeasonOfBytes(league, clubs, bytes);
+    season.dayFileReadable = readable;
     return season;
 }
 

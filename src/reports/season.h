@@ -33,3 +33,6 @@ Season ComputeSeason(const LeagueRecord& league, const QString& dayFile);
 // The season of days already read (what ComputeSeason does once the file is
 // read).
 Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const std::vector<SeasonDay>& days);
+// The season of the bytes of a match-day file, tallied without decoding
+// each slot into texts; the same result as SeasonOf(DecodeSeason(bytes)).
+Season SeasonOfBytes(const LeagueRecord& league, const QStringList& clubs, const QByteArray& dayFileBytes);

@@ -5,20 +5,28 @@
 #include "store/recordfile.h"
 #include "store/texts.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
-// Names compared by their Windows-1252 character codes, trailing blanks
-// ignored: ZEBRES comes before ÉTOILE.
-int CompareNames(const QString& a, const QString& b)
+// A name as the bytes it is compared by: its Windows-1252 codes, trailing
+// blanks dropped.
+QByteArray TrimmedAnsi(const QString& name)
 {
-    QByteArray x = ToAnsi(a);
-    QByteArray y = ToAnsi(b);
+    QByteArray x = ToAnsi(name);
     while (x.endsWith(' '))
         x.chop(1);
-    while (y.endsWith(' '))
-        y.chop(1);
+    return x;
+}
+
+// Names compared by their Windows-1252 character codes: ZEBRES comes before
+// ÉTOILE.
+int CompareNames(const QByteArray& x, const QByteArray& y)
+{
     const int n = int(qMin(x.size(), y.size()));
     for (int i = 0; i < n; ++i) {
         const auto cx = static_cast<unsigned char>(x[i]);
@@ -78,6 +86,86 @@ int ResultOf(const SlotFacts& own, const SlotFacts& other)
     return own.value > other.value ? 0 : (own.value < other.value ? 2 : 1);
 }
 
+// Counts one day, its slots already worked out: the counters of each team
+// that played, and the day's points of every team.
+void CountDay(std::vector<TeamTally>& t, const SlotFacts* facts, int slotCount, int d, const PointsScheme& scheme,
+              DayPointsTable& dayPoints)
+{
+    const int n = int(t.size());
+    int flags[kMaxTeams][3] = {};
+    for (int k = 0; k < slotCount; ++k)
+        if (facts[k].team >= 0 && facts[k].team < n && !facts[k].blank)
+            ++t[facts[k].team].Played;
+    for (int h = 0; h + 1 < slotCount; h += 2) {
+        const SlotFacts& home = facts[h];
+        const SlotFacts& away = facts[h + 1];
+        if (home.team >= 0 && home.team < n && !home.blank)
+            Count(t[home.team], true, home.value, away.value, ResultOf(home, away), flags[home.team]);
+        if (away.team >= 0 && away.team < n && !away.blank)
+            Count(t[away.team], false, away.value, home.value, ResultOf(away, home), flags[away.team]);
+    }
+    for (int j = 0; j < n && j < int(dayPoints.size()); ++j)
+        if (d < int(dayPoints[0].size()))
+            dayPoints[j][d] = qint16(scheme.win * flags[j][0] + scheme.draw * flags[j][1] + scheme.loss * flags[j][2]);
+}
+
+// What a score's byte is worth to the tally, for the 256 Windows-1252 bytes.
+struct ByteFacts {
+    bool space = false; // a blank once decoded (blank, tab, no-break space...)
+    bool mark = false;  // F, f, T or t
+    int digit = -1;     // 0..9, or -1
+};
+
+const std::array<ByteFacts, 256>& ByteTable()
+{
+    static const auto table = [] {
+        std::array<ByteFacts, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const QString c = FromAnsi(QByteArray(1, char(b)));
+            t[b].space = c.at(0).isSpace();
+            t[b].mark = b == 'F' || b == 'f' || b == 'T' || b == 't';
+            t[b].digit = b >= '0' && b <= '9' ? b - '0' : -1;
+        }
+        return t;
+    }();
+    return table;
+}
+
+// A slot straight from the bytes of its record, exactly as SlotsOf and the
+// score functions see it: a never-written slot (index 0, first score byte 0)
+// and an index of no team of the league are no team; the score ends at its
+// first zero byte.
+SlotFacts FactsOfBytes(const char* record, int k, int teamCount)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(record);
+    const qint16 index = qFromLittleEndian<qint16>(bytes + 10 + 2 * k);
+    const unsigned char s0 = bytes[46 + 2 * k];
+    const unsigned char s1 = bytes[47 + 2 * k];
+    SlotFacts f;
+    if (index == 0 && s0 == 0)
+        return f;
+    f.team = index >= 0 && index < teamCount ? index : -1;
+    const auto& table = ByteTable();
+    const int length = s0 == 0 ? 0 : (s1 == 0 ? 1 : 2);
+    if (length == 0)
+        return f;
+    const ByteFacts& a = table[s0];
+    if (length == 1) {
+        f.blank = a.space;
+        f.mark = a.mark;
+        f.value = a.digit < 0 ? 0 : a.digit;
+        return f;
+    }
+    const ByteFacts& b = table[s1];
+    f.blank = a.space && b.space;
+    f.mark = (a.mark && b.space) || (a.space && b.mark);
+    f.value = a.digit < 0 ? 0 : (b.digit < 0 ? a.digit : a.digit * 10 + b.digit);
+    return f;
+}
+
+// Points, attack and defence ranks and positions, once every day is counted.
+void Rank(std::vector<TeamTally>& t, const PointsScheme& scheme, const QStringList& clubs);
+
 } // namespace
 
 std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const PointsScheme& scheme,
@@ -88,28 +176,43 @@ std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const Poi
     std::vector<SlotFacts> facts;
     for (size_t di = 0; di < days.size(); ++di) {
         const SeasonDay& day = days[di];
-        const int d = int(di) + 1;
         const int slotCount = int(qMin<size_t>(day.size(), size_t(n)));
         facts.clear();
         for (int k = 0; k < slotCount; ++k)
             facts.push_back(FactsOf(day[k]));
-        for (const SlotFacts& f : facts)
-            if (f.team >= 0 && f.team < n && !f.blank)
-                ++t[f.team].Played;
-        for (int j = 0; j < n; ++j) {
-            int flags[3] = {0, 0, 0};
-            for (int h = 0; h + 1 < slotCount; h += 2) {
-                const SlotFacts& home = facts[h];
-                const SlotFacts& away = facts[h + 1];
-                if (home.team == j && !home.blank)
-                    Count(t[j], true, home.value, away.value, ResultOf(home, away), flags);
-                if (away.team == j && !away.blank)
-                    Count(t[j], false, away.value, home.value, ResultOf(away, home), flags);
-            }
-            if (j < int(dayPoints.size()) && d < int(dayPoints[0].size()))
-                dayPoints[j][d] = qint16(scheme.win * flags[0] + scheme.draw * flags[1] + scheme.loss * flags[2]);
-        }
+        CountDay(t, facts.data(), slotCount, int(di) + 1, scheme, dayPoints);
     }
+    Rank(t, scheme, clubs);
+    return t;
+}
+
+std::vector<TeamTally> TallyDayFile(const QByteArray& bytes, const PointsScheme& scheme, const QStringList& clubs,
+                                    DayPointsTable& dayPoints)
+{
+    const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
+    std::vector<TeamTally> t(n);
+    SlotFacts facts[kMaxTeams];
+    char record[kDayRecordSize];
+    for (int d = 1; d <= LastDay(n); ++d) {
+        // Bytes beyond the end of the file read as zeros.
+        const qsizetype at = qsizetype(d - 1) * kDayRecordSize;
+        const qsizetype have = std::clamp<qsizetype>(bytes.size() - at, 0, kDayRecordSize);
+        std::memset(record, 0, sizeof record);
+        if (have > 0)
+            std::memcpy(record, bytes.constData() + at, size_t(have));
+        for (int k = 0; k < n; ++k)
+            facts[k] = FactsOfBytes(record, k, n);
+        CountDay(t, facts, n, d, scheme, dayPoints);
+    }
+    Rank(t, scheme, clubs);
+    return t;
+}
+
+namespace {
+
+void Rank(std::vector<TeamTally>& t, const PointsScheme& scheme, const QStringList& clubs)
+{
+    const int n = int(t.size());
     for (TeamTally& x : t)
         x.Points = scheme.win * x.Won + scheme.draw * x.Drawn + scheme.loss * x.Lost;
     for (int j = 0; j < n; ++j) {
@@ -122,6 +225,10 @@ std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const Poi
         t[j].AttackRank = attack;
         t[j].DefenceRank = defence;
     }
+    std::vector<QByteArray> names;
+    names.reserve(n);
+    for (int j = 0; j < n; ++j)
+        names.push_back(TrimmedAnsi(clubs.at(j)));
     // j comes before k on equal points by difference, goals scored, name.
     auto before = [&](int j, int k) {
         const int dj = t[j].GoalsFor - t[j].GoalsAgainst;
@@ -130,7 +237,7 @@ std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const Poi
             return dj > dk;
         if (t[j].GoalsFor != t[k].GoalsFor)
             return t[j].GoalsFor > t[k].GoalsFor;
-        if (int c = CompareNames(clubs.at(j), clubs.at(k)))
+        if (int c = CompareNames(names[j], names[k]))
             return c < 0;
         // Equal names (a damaged file) still get a position each.
         return j < k;
@@ -145,8 +252,9 @@ std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const Poi
         }
         t[j].Position = position;
     }
-    return t;
 }
+
+} // namespace
 
 std::vector<int> StandingsOrder(const std::vector<TeamTally>& tally)
 {

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 bool ScoreFilter::Accepts(QChar c)
 {
@@ -118,4 +121,38 @@ void DateBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     setText(Services::Get().Today().toString(QStringLiteral("dd/MM/yyyy")));
     event->accept();
+}
+
+TeamBox::TeamBox(QWidget* parent) : QComboBox(parent) {}
+
+void TeamBox::SetOwnTextColour(const QColor& colour)
+{
+    if (colour == colour_)
+        return;
+    colour_ = colour;
+    update();
+}
+
+void TeamBox::paintEvent(QPaintEvent*)
+{
+    // QComboBox's own painting, with the text colour put into the option.
+    QStylePainter painter(this);
+    painter.setPen(colour_);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // One palette per colour, shared by every club list: the style caches
+    // what it draws under the palette's key, and a palette made afresh at
+    // every paint or every change of colour would miss that cache.
+    static QHash<QPair<qint64, QRgb>, QPalette> palettes;
+    const QPair<qint64, QRgb> key(palette().cacheKey(), colour_.rgba());
+    auto found = palettes.constFind(key);
+    if (found == palettes.constEnd()) {
+        QPalette p = palette();
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            p.setColor(role, colour_);
+        found = palettes.insert(key, p);
+    }
+    option.palette = *found;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "store/ui/formkit.h"
+
+#include <QComboBox>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -28,6 +31,22 @@ protected:
 private:
     void EmptyIfBlank();
     void PasteFiltered();
+};
+
+// A club list of the sheet: a drop-down list whose text colour changes with
+// every day shown, painted in that colour without touching its palette.
+class TeamBox : public QComboBox, public OwnTextColour {
+    Q_OBJECT
+public:
+    explicit TeamBox(QWidget* parent = nullptr);
+    void SetOwnTextColour(const QColor& colour) override;
+    QColor OwnTextColourNow() const override { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_{Qt::black};
 };
 
 // The date box: emptied when it holds only blanks and gets the focus or is

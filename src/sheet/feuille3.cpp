@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStringListModel>
 
 namespace {
 
@@ -76,6 +77,8 @@ Feuille3::Feuille3(QWidget* parent) : QMainWindow(parent)
 
 void Feuille3::BuildControls()
 {
+    clubsModel_ = new QStringListModel(this);
+    emptyModel_ = new QStringListModel(this);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("sheetArea"));
     setCentralWidget(central);
@@ -98,10 +101,11 @@ void Feuille3::BuildControls()
         const int h = 2 * k - 1;
         const int a = 2 * k;
         for (int slot : {h, a}) {
-            auto* club = new QComboBox(central);
+            auto* club = new TeamBox(central);
             club->setObjectName(Indexed(QStringLiteral("club"), slot));
             club->setFont(entryFont);
             club->setGeometry(slot == h ? kHomeClubX : kAwayClubX, y, kClubWidth, kBoxHeight);
+            club->setModel(emptyModel_);
             club_[slot - 1] = club;
             auto* score = new ScoreBox(central);
             score->setObjectName(Indexed(QStringLiteral("score"), slot));
@@ -271,11 +275,17 @@ int Feuille3::TeamCount() const
 
 void Feuille3::OnLeagueOpened()
 {
-    ClearClubLists();
     SetUsable(true);
+    // The lists of the league's slots share one model: one fill instead of
+    // one per list, and the same entries in every slot by construction. The
+    // lists of the slots beyond the team count stay empty.
     const QStringList& clubs = League().Clubs;
-    for (qsizetype i = 0; i < clubs.size() && i < kMaxTeams; ++i) {
-        club_[i]->addItems(clubs);
+    const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
+    clubsModel_->setStringList(clubs);
+    for (int i = 0; i < kMaxTeams; ++i) {
+        QStringListModel* model = i < n ? clubsModel_ : emptyModel_;
+        if (club_[i]->model() != model)
+            club_[i]->setModel(model);
         club_[i]->setCurrentIndex(-1);
     }
 }
@@ -287,8 +297,9 @@ void Feuille3::OnLeagueClosed()
 
 void Feuille3::ClearClubLists()
 {
+    clubsModel_->setStringList({});
     for (QComboBox* club : club_)
-        club->clear();
+        club->setCurrentIndex(-1);
 }
 
 void Feuille3::closeEvent(QCloseEvent* event)
@@ -309,7 +320,6 @@ void Feuille3::OnActivated()
         return;
     const int n = TeamCount();
     mnequipe_->setText(QStringLiteral("Détails du matche de ") + UpperAnsi(s.Record.Names(1)));
-    SetRowsBlack();
     for (int i = 1; i <= kMaxTeams; ++i) {
         club_[i - 1]->setVisible(i <= n);
         score_[i - 1]->setVisible(i <= n);
@@ -340,6 +350,8 @@ void Feuille3::ColourRows(Colouring variant)
     QStringList scores;
     for (int i = 0; i < TeamCount(); ++i)
         scores << score_[i]->text();
+    // Every row is black beforehand as far as the rules go; ColourDay gives
+    // the final colour of every slot, set once (and only where it changes).
     const std::vector<SlotLook> looks = ColourDay(variant, scores);
     for (size_t i = 0; i < looks.size(); ++i) {
         SetTextColour(club_[i], PaletteColour(looks[i].club));
@@ -542,9 +554,12 @@ void Feuille3::NextDay()
 {
     const int day = League().CurrentDay;
     const int last = LastDay(TeamCount());
-    SetRowsBlack();
-    if (!CheckNoDuplicate())
+    // ColourRows gives every row its colour; the rows only go black on
+    // their own when the day is refused.
+    if (!CheckNoDuplicate()) {
+        SetRowsBlack();
         return;
+    }
     if (day <= last && !MoveTo(qMin(day + 1, last))) {
         ColourRows(Colouring::NextDay);
         return;
@@ -556,9 +571,12 @@ void Feuille3::NextDay()
 void Feuille3::PreviousDay()
 {
     const int day = League().CurrentDay;
-    SetRowsBlack();
-    if (!CheckNoDuplicate())
+    // ColourRows gives every row its colour; the rows only go black on
+    // their own when the day is refused.
+    if (!CheckNoDuplicate()) {
+        SetRowsBlack();
         return;
+    }
     if (day != 1 && !MoveTo(day - 1)) {
         ColourRows(Colouring::PreviousDay);
         return;

@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QStringListModel;
 class ScoreBox;
 
 // The match-day sheet: one match day of the open league, its date, its number
@@ -106,6 +107,8 @@ private:
     bool MoveTo(int day);
 
     std::array<QComboBox*, kMaxTeams> club_{};
+    QStringListModel* clubsModel_ = nullptr;
+    QStringListModel* emptyModel_ = nullptr;
     std::array<ScoreBox*, kMaxTeams> score_{};
     std::array<QFrame*, 9> line6_{};
     DateBox* dateText_ = nullptr;

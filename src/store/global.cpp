@@ -5,6 +5,7 @@
 #include "store/recordfile.h"
 #include "store/texts.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 LeagueState& League()
@@ -17,10 +18,7 @@ bool ReadLeague()
 {
     LeagueState& s = League();
     const QString& path = s.LeagueFileName;
-    LeagueRecord r = DecodeLeague(RecordFile::Read(path, kLeagueRecordSize, 1, true));
-    for (int k = 1; k <= kMaxTeams; ++k)
-        r.Names(k) = BoxName(r.Names(k));
-    s.Record = r;
+    s.Record = BoxedNames(DecodeLeague(RecordFile::Read(path, kLeagueRecordSize, 1, true)));
     return QFileInfo(path).isReadable();
 }
 
@@ -47,18 +45,35 @@ LeagueRecord PeekLeague(const QString& path)
     return DecodeLeague(RecordFile::Read(path, kLeagueRecordSize, 1, false));
 }
 
-LeagueFileCheck CheckLeagueFile(const QString& path)
+LeagueFileCheck ReadLeagueFile(const QString& path, LeagueRecord& record)
 {
     switch (RecordFile::KindOf(path)) {
     case RecordFile::Kind::Missing: return LeagueFileCheck::Missing;
     case RecordFile::Kind::NotRegular: return LeagueFileCheck::NotALeague;
     case RecordFile::Kind::Regular: break;
     }
-    if (!RecordFile::Readable(path))
+    // One open, one read: the check and the record come from the same bytes.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return LeagueFileCheck::Unreadable;
-    if (RecordFile::Length(path) < kLeagueRecordSize || !IsValidLeague(PeekLeague(path)))
+    const QByteArray bytes = file.read(kLeagueRecordSize);
+    if (bytes.size() < kLeagueRecordSize)
         return LeagueFileCheck::NotALeague;
-    return LeagueFileCheck::Valid;
+    record = DecodeLeague(bytes);
+    return IsValidLeague(record) ? LeagueFileCheck::Valid : LeagueFileCheck::NotALeague;
+}
+
+LeagueFileCheck CheckLeagueFile(const QString& path)
+{
+    LeagueRecord record;
+    return ReadLeagueFile(path, record);
+}
+
+LeagueRecord BoxedNames(LeagueRecord record)
+{
+    for (int k = 1; k <= kMaxTeams; ++k)
+        record.Names(k) = BoxName(record.Names(k));
+    return record;
 }
 
 DayRecord ReadDayRecord(int day, bool* readable)

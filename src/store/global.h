@@ -61,6 +61,12 @@ LeagueRecord PeekLeague(const QString& path);
 // league and is never read beyond its first record.
 enum class LeagueFileCheck { Valid, Missing, Unreadable, NotALeague };
 LeagueFileCheck CheckLeagueFile(const QString& path);
+// The same check, giving the record read when the file is Valid.
+LeagueFileCheck ReadLeagueFile(const QString& path, LeagueRecord& record);
+
+// The record with its team names as their name boxes hold them (BoxName):
+// what LeagueState keeps.
+LeagueRecord BoxedNames(LeagueRecord record);
 
 // The match-day file of the open league. A read of a missing file creates it
 // empty; a write applies the empty-file rule and reports failure.

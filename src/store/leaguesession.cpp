@@ -13,11 +13,12 @@ LeagueSession::OpenResult LeagueSession::Open(const QString& fileName)
 {
     // A file that is not a league would open a sheet without rows or overrun
     // the 18 slots: it is refused before anything is touched.
-    if (CheckLeagueFile(fileName) != LeagueFileCheck::Valid)
+    LeagueRecord record;
+    if (ReadLeagueFile(fileName, record) != LeagueFileCheck::Valid)
         return OpenResult::NotALeague;
     LeagueState& s = League();
     s.LeagueFileName = fileName;
-    ReadLeague();
+    s.Record = BoxedNames(record);
     s.Clubs = ClubListOf(s.Record);
     s.CurrentDay = 1;
     s.IsOpen = true;

@@ -118,9 +118,17 @@ QByteArray Read(const QString& path, int recordLength, int n, bool createIfMissi
     return record;
 }
 
-QByteArray ReadPrefix(const QString& path, qint64 maxBytes)
+QByteArray ReadPrefix(const QString& path, qint64 maxBytes, bool* readable)
 {
-    return ReadRange(path, 0, maxBytes);
+    // One look at the path and one open, whatever is asked.
+    QFile file(path);
+    const Kind kind = KindOf(path);
+    const bool ok = kind == Kind::Missing || (kind == Kind::Regular && file.open(QIODevice::ReadOnly));
+    if (readable)
+        *readable = ok;
+    if (kind != Kind::Regular || !ok || maxBytes <= 0)
+        return {};
+    return file.read(maxBytes);
 }
 
 bool Write(const QString& path, int recordLength, int n, const QByteArray& record)

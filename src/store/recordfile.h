@@ -33,8 +33,9 @@ bool Prepare(const QString& path);
 QByteArray Read(const QString& path, int recordLength, int n, bool createIfMissing);
 
 // The first `maxBytes` bytes of the file (fewer when it is shorter); empty
-// for a missing or unreadable file. Nothing is created.
-QByteArray ReadPrefix(const QString& path, qint64 maxBytes);
+// for a missing or unreadable file. Nothing is created. With `readable`, it
+// tells whether the file could be read (a missing one can: it is empty).
+QByteArray ReadPrefix(const QString& path, qint64 maxBytes, bool* readable = nullptr);
 
 // Saves record n after applying the empty-file rule; a gap between the end
 // of the file and the record is filled with zeros. Returns true only when the

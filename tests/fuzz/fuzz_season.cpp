@@ -39,6 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     league.LossPoints = 0;
     const QStringList clubs = ClubListOf(league);
     const Season season = SeasonOf(league, clubs, DecodeSeason(file, teamCount));
+    // The tally straight from the bytes agrees with the one over decoded days.
+    const Season fast = SeasonOfBytes(league, clubs, file);
+    if (fast.tally != season.tally || fast.order != season.order)
+        std::abort();
+    for (int j = 0; j < teamCount; ++j)
+        for (int d = 1; d <= LastDay(teamCount); ++d)
+            if (fast.dayPoints[j][d] != season.dayPoints[j][d])
+                std::abort();
 
     // Positions are a permutation of 1..N, and the standings order follows them.
     std::vector<int> positions;

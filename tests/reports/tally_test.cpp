@@ -1,5 +1,6 @@
 #include "reports/season.h"
 #include "reports/tally.h"
+#include "store/ansi.h"
 #include "store/global.h"
 #include "store/recordfile.h"
 #include "support/fixtures.h"
@@ -282,4 +283,45 @@ TEST(TallySeason, PositionsAreAPermutationAndPointsNeverWrap)
     const auto big = TallySeason(days, PointsScheme{2000, 0, 0}, Clubs(18), points);
     EXPECT_EQ(big[0].Points, 68000);
     EXPECT_EQ(big[0].Position, 1);
+}
+
+// The tally from the bytes of the file must be the tally of the days as the
+// sheet shows them, for every kind of slot: never written, out of range,
+// blanks of every sort, marks on either side, one digit, two digits, text.
+TEST(TallyDayFile, AgreesWithTheTallyOfTheDecodedDays)
+{
+    const char* scores[] = {"  ", "1 ", "12", " 3",    "F ",   " f",    "T ",   "t",  "F",  "9",
+                            "1F", "F1", "x ", "\xA0 ", "\t\t", "7\xA0", "\x80", "0 ", "00", "99"};
+    QByteArray file(1, ' '); // a new file's blank byte, overwritten by day 1
+    file.clear();
+    quint32 seed = 7;
+    auto next = [&seed](int most) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(most));
+    };
+    for (int d = 1; d <= 34; ++d) {
+        DayRecord r;
+        r.Date = QStringLiteral("01/01/2026");
+        for (int k = 1; k <= 18; ++k) {
+            const int pick = next(24);
+            if (pick >= 20) { // never written, or an index of no team
+                r.Teams(k) = pick == 20 ? 0 : qint16(pick == 21 ? -1 : 40);
+                r.Scores(k) = pick == 20 ? QString(2, QChar(0)) : QStringLiteral("2 ");
+            } else {
+                r.Teams(k) = qint16(next(18));
+                r.Scores(k) = FromAnsi(QByteArray(scores[pick]));
+            }
+        }
+        file += EncodeDay(r);
+    }
+    file.chop(40); // the last day cut short reads as zeros
+    for (int n : {10, 14, 18}) {
+        QStringList clubs;
+        for (int j = 0; j < n; ++j)
+            clubs << QStringLiteral("CLUB %1").arg(QChar('A' + j));
+        DayPointsTable slow{}, fast{};
+        const auto expected = TallySeason(DecodeSeason(file, n), PointsScheme{3, 1, 0}, clubs, slow);
+        EXPECT_EQ(TallyDayFile(file, PointsScheme{3, 1, 0}, clubs, fast), expected) << n;
+        EXPECT_EQ(fast, slow) << n;
+    }
 }

@@ -3,13 +3,20 @@
 #include "store/ansi.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QValidator>
 #include <QWidget>
 
+#include <unordered_map>
+
 void SetFormSizeTwips(QWidget* form, int widthTwips, int heightTwips)
 {
+    const QSize size(Px(widthTwips), Px(heightTwips - kCaptionTwips));
+    if (FormWidthTwips(form) == widthTwips && FormHeightTwips(form) == heightTwips && form->minimumSize() == size &&
+        form->maximumSize() == size)
+        return; // already so: no layout to redo
     form->setProperty("twipsWidth", widthTwips);
     form->setProperty("twipsHeight", heightTwips);
     form->setFixedSize(Px(widthTwips), Px(heightTwips - kCaptionTwips));
@@ -73,27 +80,73 @@ QFont UiFont(const QString& family, double points, bool bold)
     return font;
 }
 
+namespace {
+
+// `base` with its text (or background) roles in `colour`. The palettes made
+// are kept and handed out again: controls of one colour then share one
+// palette, and the style's drawing cache, keyed by palette, keeps hitting
+// instead of drawing every recoloured control from scratch.
+QPalette Recoloured(const QPalette& base, const QColor& colour, bool text)
+{
+    struct Key {
+        qint64 base;
+        QRgb colour;
+        bool text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const
+        {
+            return std::hash<qint64>()(k.base) ^ (size_t(k.colour) * 31u) ^ size_t(k.text);
+        }
+    };
+    static std::unordered_map<Key, QPalette, KeyHash> made;
+    const Key key{base.cacheKey(), colour.rgba(), text};
+    const auto found = made.find(key);
+    if (found != made.end())
+        return found->second;
+    if (made.size() > 1024)
+        made.clear(); // never reached by the program's few colours
+    QPalette p = base;
+    const QPalette::ColorRole roles[2][3] = {{QPalette::Base, QPalette::Window, QPalette::Button},
+                                             {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}};
+    for (QPalette::ColorRole role : roles[text ? 1 : 0])
+        p.setColor(role, colour);
+    made.emplace(key, p);
+    return p;
+}
+
+} // namespace
+
 void SetTextColour(QWidget* control, const QColor& colour)
 {
-    QPalette p = control->palette();
-    p.setColor(QPalette::Text, colour);
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    control->setPalette(p);
+    if (auto* own = dynamic_cast<OwnTextColour*>(control)) {
+        own->SetOwnTextColour(colour);
+        return;
+    }
+    // Setting a palette costs far more than comparing one: a day move or the
+    // standings set hundreds of colours, most of them already right.
+    const QPalette& current = control->palette();
+    if (current.color(QPalette::Text) == colour && current.color(QPalette::WindowText) == colour &&
+        current.color(QPalette::ButtonText) == colour)
+        return;
+    control->setPalette(Recoloured(current, colour, true));
 }
 
 void SetBackColour(QWidget* control, const QColor& colour)
 {
-    QPalette p = control->palette();
-    p.setColor(QPalette::Base, colour);
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Button, colour);
-    control->setPalette(p);
+    const QPalette& current = control->palette();
+    if (control->autoFillBackground() && current.color(QPalette::Base) == colour &&
+        current.color(QPalette::Window) == colour && current.color(QPalette::Button) == colour)
+        return;
+    control->setPalette(Recoloured(current, colour, false));
     control->setAutoFillBackground(true);
 }
 
 QColor TextColour(const QWidget* control)
 {
+    if (auto* own = dynamic_cast<const OwnTextColour*>(control))
+        return own->OwnTextColourNow();
     return control->palette().color(QPalette::WindowText);
 }
 
@@ -115,6 +168,21 @@ public:
 void KeepToAnsi(QLineEdit* box)
 {
     box->setValidator(new AnsiValidator(box));
+}
+
+void SetBold(QWidget* control, bool bold)
+{
+    if (control->font().bold() == bold)
+        return;
+    QFont f = control->font();
+    f.setBold(bold);
+    control->setFont(f);
+}
+
+void SetTextIfChanged(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
 }
 
 QString Indexed(const QString& name, int index)

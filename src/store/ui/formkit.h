@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -47,11 +48,26 @@ inline const QColor kDayButtonCyan{192, 255, 255}; // the sheet's day buttons
 // New Roman" to Liberation Serif).
 QFont UiFont(const QString& family, double points, bool bold);
 
+// A control that paints its text in a colour of its own instead of its
+// palette's: changing a palette makes Qt re-polish a control and, for a
+// drop-down list, its popup, which costs more than a day move's work.
+class OwnTextColour {
+public:
+    virtual ~OwnTextColour() = default;
+    virtual void SetOwnTextColour(const QColor& colour) = 0;
+    virtual QColor OwnTextColourNow() const = 0;
+};
+
 // Text and background colour of a control.
 void SetTextColour(QWidget* control, const QColor& colour);
 void SetBackColour(QWidget* control, const QColor& colour);
 QColor TextColour(const QWidget* control);
 QColor BackColour(const QWidget* control);
+
+// Bold or not, and a label's text: set only when they change, since a
+// window refreshed often would otherwise pay for every unchanged cell.
+void SetBold(QWidget* control, bool bold);
+void SetTextIfChanged(QLabel* label, const QString& text);
 
 // Refuses, as they are typed, characters that a text field of the league
 // files (one Windows-1252 byte a character) cannot hold.

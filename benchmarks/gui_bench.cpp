@@ -1,0 +1,304 @@
+// The commands of the windows on a full 18-team season (34 match days), on
+// Qt's offscreen platform, each against its yardstick measured in the same
+// run: a full repaint of the window it ends on, or a bare read of the file.
+// Counters: "ratio" = median command time / median yardstick time, "p90_us"
+// = 90th percentile of the command, "yardstick_us" = median yardstick.
+//
+// The league folder is a RAM file system (/dev/shm) unless ZORVANE_BENCH_DIR
+// names another folder: run once with it on disk to see the cost of the sync
+// that every save pays.
+#include "app/register_forms.h"
+#include "reports/season.h"
+#include "store/global.h"
+#include "store/leaguesession.h"
+#include "store/recordfile.h"
+#include "store/records.h"
+#include "store/ui/formnames.h"
+#include "store/ui/forms.h"
+#include "store/ui/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class BenchServices : public Services {
+public:
+    Answer Message(const QString&, const QString&, Buttons b, Icon) override
+    {
+        return b == Buttons::YesNo ? Answer::No : (b == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
+    }
+    QString Input(const QString&, const QString&) override { return {}; }
+    QDate Today() override { return QDate(2026, 12, 13); }
+    bool PrintImage(const QImage&) override { return true; }
+    QString ProgramFolder() override { return folder; }
+    void Quit() override {}
+    QString folder;
+};
+
+// The league folder of the run: /dev/shm unless ZORVANE_BENCH_DIR says.
+std::unique_ptr<QTemporaryDir> MakeFolder()
+{
+    QString base = qEnvironmentVariable("ZORVANE_BENCH_DIR");
+    if (base.isEmpty())
+        base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    return std::make_unique<QTemporaryDir>(base + QStringLiteral("/zorvane-bench-XXXXXX"));
+}
+
+void WriteFullSeason(const QString& folder)
+{
+    LeagueRecord league;
+    for (int k = 1; k <= kMaxTeams; ++k)
+        league.Names(k) = QStringLiteral("Club %1 d'Été-%2").arg(QChar('A' + k - 1)).arg(k);
+    league.WinPoints = 3;
+    league.DrawPoints = 1;
+    league.LossPoints = 0;
+    league.Title = QStringLiteral("Championnat de mesure");
+    league.Category = QStringLiteral("Senior");
+    league.Division = QStringLiteral("Honneur");
+    league.TeamCount = kMaxTeams;
+    league.RelegatedCount = 3;
+    RecordFile::Write(folder + QStringLiteral("/BENCH.zrv"), kLeagueRecordSize, 1, EncodeLeague(league));
+    const int n = kMaxTeams;
+    for (int day = 1; day <= LastDay(n); ++day) {
+        DayRecord r;
+        r.Date = QStringLiteral("%1/01/2026").arg(day % 28 + 1, 2, 10, QLatin1Char('0'));
+        for (int m = 0; m < n / 2; ++m) {
+            // Circle method: team 0 stays, the others turn.
+            const int a = m == 0 ? 0 : 1 + (m + day) % (n - 1);
+            const int b = 1 + (n - 1 - m + day) % (n - 1);
+            r.Teams(2 * m + 1) = qint16(a);
+            r.Teams(2 * m + 2) = qint16(b);
+            r.Scores(2 * m + 1) = QString::number((day + m) % 5);
+            r.Scores(2 * m + 2) = (day * m) % 17 == 3 ? QStringLiteral("F") : QString::number((day + 2 * m) % 4);
+        }
+        RecordFile::Write(folder + QStringLiteral("/BENCH.zrj"), kDayRecordSize, day, EncodeDay(r));
+    }
+}
+
+// A program with the full season's league open on the sheet.
+struct Program {
+    Program()
+    {
+        folder = MakeFolder();
+        services.folder = folder->path();
+        Services::Install(&services);
+        QDir::setCurrent(folder->path());
+        WriteFullSeason(folder->path());
+        League() = LeagueState{};
+        RegisterAllForms();
+    }
+    ~Program()
+    {
+        Forms::UnloadAll();
+        League() = LeagueState{};
+        Services::Install(nullptr);
+    }
+    QWidget* Open()
+    {
+        LeagueSession::Get().Open(QStringLiteral("BENCH.zrv"));
+        QWidget* sheet = Forms::Touch(FormName::Sheet);
+        Forms::Show(sheet);
+        if (!QTest::qWaitForWindowActive(sheet))
+            qFatal("la feuille ne devient pas active");
+        return sheet;
+    }
+    std::unique_ptr<QTemporaryDir> folder;
+    BenchServices services;
+};
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double P90(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[std::min(v.size() - 1, v.size() * 9 / 10)];
+}
+
+template <class F> double Micros(F&& f)
+{
+    const auto t0 = Clock::now();
+    f();
+    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
+
+void Report(benchmark::State& state, const std::vector<double>& command, const std::vector<double>& yardstick)
+{
+    const double c = Median(command);
+    const double y = Median(yardstick);
+    state.counters["median_us"] = c;
+    state.counters["p90_us"] = P90(command);
+    state.counters["yardstick_us"] = y;
+    state.counters["ratio"] = y > 0 ? c / y : 0;
+}
+
+void BM_OpenLeagueFirst(benchmark::State& state)
+{
+    std::vector<double> command, yardstick;
+    for (auto _ : state) {
+        Program program;
+        QWidget* sheet = nullptr;
+        const double t = Micros([&] {
+            sheet = program.Open();
+            sheet->repaint();
+        });
+        state.SetIterationTime(t / 1e6);
+        command.push_back(t);
+        yardstick.push_back(Micros([&] { sheet->repaint(); }));
+    }
+    Report(state, command, yardstick);
+}
+BENCHMARK(BM_OpenLeagueFirst)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_OpenLeagueWarm(benchmark::State& state)
+{
+    Program program;
+    QWidget* sheet = program.Open();
+    QWidget* selection = Forms::Touch(FormName::Selection);
+    std::vector<double> command, yardstick;
+    for (auto _ : state) {
+        Forms::Show(selection);
+        if (!QTest::qWaitForWindowActive(selection))
+            state.SkipWithError("fenêtre jamais active");
+        selection->hide();
+        const double t = Micros([&] {
+            program.Open();
+            sheet->repaint();
+        });
+        state.SetIterationTime(t / 1e6);
+        command.push_back(t);
+        yardstick.push_back(Micros([&] { sheet->repaint(); }));
+    }
+    Report(state, command, yardstick);
+}
+BENCHMARK(BM_OpenLeagueWarm)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+// F12 then F11, each a day move: save the day left, read the next, colour.
+void BM_DayMove(benchmark::State& state)
+{
+    Program program;
+    QWidget* sheet = program.Open();
+    std::vector<double> command, yardstick, handler;
+    bool forward = true;
+    for (auto _ : state) {
+        double h = 0;
+        const double t = Micros([&] {
+            h = Micros([&] { QTest::keyClick(sheet, forward ? Qt::Key_F12 : Qt::Key_F11); });
+            sheet->repaint();
+        });
+        handler.push_back(h);
+        forward = !forward;
+        state.SetIterationTime(t / 1e6);
+        command.push_back(t);
+        yardstick.push_back(Micros([&] { sheet->repaint(); }));
+    }
+    Report(state, command, yardstick);
+    state.counters["handler_us"] = Median(handler);
+}
+BENCHMARK(BM_DayMove)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// F9 from the sheet to the standings painted.
+void BM_Standings(benchmark::State& state)
+{
+    Program program;
+    QWidget* sheet = program.Open();
+    std::vector<double> command, yardstick;
+    for (auto _ : state) {
+        Forms::Show(sheet);
+        if (!QTest::qWaitForWindowActive(sheet))
+            state.SkipWithError("fenêtre jamais active");
+        QWidget* standings = nullptr;
+        const double t = Micros([&] {
+            QTest::keyClick(sheet, Qt::Key_F9);
+            standings = Forms::Loaded(FormName::Standings);
+            if (!QTest::qWaitForWindowExposed(standings))
+                state.SkipWithError("le classement n'est pas affiché");
+            standings->repaint();
+        });
+        state.SetIterationTime(t / 1e6);
+        command.push_back(t);
+        yardstick.push_back(Micros([&] { standings->repaint(); }));
+        if (!standings->isVisible())
+            state.SkipWithError("le classement n'est pas affiché");
+    }
+    Report(state, command, yardstick);
+}
+BENCHMARK(BM_Standings)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+// The sheet's activation step: back from another window, day 1 brought up.
+void BM_SheetActivation(benchmark::State& state)
+{
+    Program program;
+    QWidget* sheet = program.Open();
+    QWidget* selection = Forms::Touch(FormName::Selection);
+    std::vector<double> command, yardstick;
+    for (auto _ : state) {
+        Forms::Show(selection);
+        if (!QTest::qWaitForWindowActive(selection))
+            state.SkipWithError("fenêtre jamais active");
+        selection->hide();
+        const double t = Micros([&] {
+            dynamic_cast<Activatable*>(sheet)->OnActivated();
+            sheet->repaint();
+        });
+        state.SetIterationTime(t / 1e6);
+        command.push_back(t);
+        yardstick.push_back(Micros([&] { sheet->repaint(); }));
+    }
+    Report(state, command, yardstick);
+}
+BENCHMARK(BM_SheetActivation)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+// The season computed from the files, against a bare open, read and close of
+// the same match-day file.
+void BM_SeasonFromDisk(benchmark::State& state)
+{
+    Program program;
+    const QString dayFile = program.folder->filePath(QStringLiteral("BENCH.zrj"));
+    const LeagueRecord league =
+        DecodeLeague(RecordFile::ReadPrefix(program.folder->filePath(QStringLiteral("BENCH.zrv")), kLeagueRecordSize));
+    const QStringList clubs = ClubListOf(league);
+    std::vector<double> command, yardstick;
+    for (auto _ : state) {
+        const double t = Micros([&] { benchmark::DoNotOptimize(ComputeSeason(league, clubs, dayFile)); });
+        state.SetIterationTime(t / 1e6);
+        command.push_back(t);
+        yardstick.push_back(Micros([&] {
+            QFile f(dayFile);
+            f.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(f.readAll());
+        }));
+    }
+    Report(state, command, yardstick);
+}
+BENCHMARK(BM_SeasonFromDisk)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -17,6 +17,7 @@
 #include "store/ui/forms.h"
 #include "store/ui/services.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -241,6 +242,63 @@ void BM_Standings(benchmark::State& state)
 }
 BENCHMARK(BM_Standings)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
+// "&Evolution des Points" from the sheet to the window painted, 34 days
+// filled; yardstick: a repaint of that window.
+void BM_Evolution(benchmark::State& state)
+{
+    Program program;
+    QWidget* sheet = program.Open();
+    QAction* command = sheet->findChild<QAction*>(QStringLiteral("mnEvol"));
+    std::vector<double> times, yardstick;
+    for (auto _ : state) {
+        Forms::Show(sheet);
+        if (!QTest::qWaitForWindowActive(sheet))
+            state.SkipWithError("fenêtre jamais active");
+        QWidget* evolution = nullptr;
+        const double t = Micros([&] {
+            command->trigger();
+            evolution = Forms::Loaded(FormName::Evolution);
+            if (!QTest::qWaitForWindowExposed(evolution))
+                state.SkipWithError("l'évolution n'est pas affichée");
+            evolution->repaint();
+        });
+        state.SetIterationTime(t / 1e6);
+        times.push_back(t);
+        yardstick.push_back(Micros([&] { evolution->repaint(); }));
+    }
+    Report(state, times, yardstick);
+}
+BENCHMARK(BM_Evolution)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
+
+// "&Statistiques" from the sheet to the window painted (it is unloaded by
+// its "&Retour", so each run builds it afresh).
+void BM_Statistics(benchmark::State& state)
+{
+    Program program;
+    QWidget* sheet = program.Open();
+    QAction* command = sheet->findChild<QAction*>(QStringLiteral("mnstats"));
+    std::vector<double> times, yardstick;
+    for (auto _ : state) {
+        Forms::Show(sheet);
+        if (!QTest::qWaitForWindowActive(sheet))
+            state.SkipWithError("fenêtre jamais active");
+        Forms::Unload(FormName::Statistics);
+        QWidget* stat = nullptr;
+        const double t = Micros([&] {
+            command->trigger();
+            stat = Forms::Loaded(FormName::Statistics);
+            if (!QTest::qWaitForWindowExposed(stat))
+                state.SkipWithError("les statistiques ne sont pas affichées");
+            stat->repaint();
+        });
+        state.SetIterationTime(t / 1e6);
+        times.push_back(t);
+        yardstick.push_back(Micros([&] { stat->repaint(); }));
+    }
+    Report(state, times, yardstick);
+}
+BENCHMARK(BM_Statistics)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
+
 // The sheet's activation step: back from another window, day 1 brought up.
 void BM_SheetActivation(benchmark::State& state)
 {
@@ -264,6 +322,35 @@ void BM_SheetActivation(benchmark::State& state)
     Report(state, command, yardstick);
 }
 BENCHMARK(BM_SheetActivation)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+// Start: the first window of the program (the splash) made, shown and
+// painted, against an empty Qt window shown and painted.
+void BM_StartToFirstPaint(benchmark::State& state)
+{
+    std::vector<double> command, yardstick;
+    for (auto _ : state) {
+        Program program;
+        const double t = Micros([&] {
+            QWidget* splash = Forms::Touch(FormName::Splash);
+            Forms::Show(splash);
+            if (!QTest::qWaitForWindowExposed(splash))
+                state.SkipWithError("la fenêtre d'accueil n'est pas affichée");
+            splash->repaint();
+        });
+        state.SetIterationTime(t / 1e6);
+        command.push_back(t);
+        yardstick.push_back(Micros([&] {
+            QWidget empty;
+            empty.resize(360, 250);
+            empty.show();
+            if (!QTest::qWaitForWindowExposed(&empty))
+                state.SkipWithError("la fenêtre vide n'est pas affichée");
+            empty.repaint();
+        }));
+    }
+    Report(state, command, yardstick);
+}
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 // The season computed from the files, against a bare open, read and close of
 // the same match-day file.

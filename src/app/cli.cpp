@@ -1,20 +1,162 @@
-// zorvane-cli: the standings of a league on the command line. It reads the
-// league and match-day files and never creates or writes anything.
+// zorvane-cli: the reports of a league on the command line, from the same
+// libraries as the windows. It reads the league and match-day files and
+// never creates or writes anything.
 #include "reports/season.h"
 #include "reports/standingstext.h"
+#include "reports/teamresults.h"
+#include "store/ansi.h"
 #include "store/global.h"
+#include "store/recordfile.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
+
 namespace {
+
+const char* const kUsage =
+    "Usage : zorvane-cli classement FICHIER.zrv [--journee N] [--csv]\n"
+    "        zorvane-cli resultats FICHIER.zrv EQUIPE [--victoires | --nuls | --defaites] [--csv]\n"
+    "        zorvane-cli statistiques FICHIER.zrv [--csv]\n"
+    "        zorvane-cli evolution FICHIER.zrv [--csv]";
 
 int Fail(const QString& message, int code)
 {
     QTextStream err(stderr);
     err << message << Qt::endl;
     return code;
+}
+
+int Usage()
+{
+    return Fail(QString::fromUtf8(kUsage), 2);
+}
+
+// The league of `path`, or the exit code of the error already printed.
+struct Opened {
+    LeagueRecord league;
+    QString dayFile;
+    int error = 0;
+};
+
+Opened OpenLeague(const QString& path)
+{
+    Opened o;
+    switch (ReadLeagueFile(path, o.league)) {
+    case LeagueFileCheck::Missing: o.error = Fail(QStringLiteral("Fichier introuvable : ") + path, 1); return o;
+    case LeagueFileCheck::Unreadable:
+        o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + path, 1);
+        return o;
+    case LeagueFileCheck::NotALeague:
+        o.error = Fail(QStringLiteral("Ce fichier n'est pas un championnat valide : ") + path, 1);
+        return o;
+    case LeagueFileCheck::Valid: break;
+    }
+    o.dayFile = DayFileNameOf(path);
+    // A missing match-day file is a league with nothing played; one that is
+    // there and cannot be read would print a table of zeros that lies.
+    if (!RecordFile::Readable(o.dayFile))
+        o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + o.dayFile, 1);
+    return o;
+}
+
+// Takes `--name VALUE` out of the arguments.
+std::optional<QString> TakeValue(QStringList& args, const QString& name, bool& bad)
+{
+    const qsizetype at = args.indexOf(name);
+    if (at < 0)
+        return std::nullopt;
+    if (at + 1 >= args.size()) {
+        bad = true;
+        return std::nullopt;
+    }
+    const QString value = args.at(at + 1);
+    args.remove(at, 2);
+    return value;
+}
+
+int Print(const QString& text)
+{
+    QTextStream out(stdout);
+    out << text;
+    out.flush();
+    return 0;
+}
+
+int Standings(QStringList args, bool csv)
+{
+    bool bad = false;
+    const std::optional<QString> journee = TakeValue(args, QStringLiteral("--journee"), bad);
+    if (bad || args.size() != 1)
+        return Usage();
+    const Opened o = OpenLeague(args.at(0));
+    if (o.error)
+        return o.error;
+    Season season;
+    if (journee) {
+        bool number = false;
+        const int day = journee->toInt(&number);
+        const int last = LastDay(o.league.TeamCount);
+        if (!number || day < 1 || day > last)
+            return Fail(QStringLiteral("La journée doit être un nombre compris entre 1 et %1 : ").arg(last) + *journee,
+                        2);
+        season = ComputeSeasonUpTo(o.league, o.dayFile, day);
+    } else {
+        season = ComputeSeason(o.league, o.dayFile);
+    }
+    return Print(csv ? StandingsCsv(season) : StandingsTable(season));
+}
+
+int Results(QStringList args, bool csv)
+{
+    ResultFilter filter = ResultFilter::All;
+    int filters = 0;
+    const struct {
+        const char* option;
+        ResultFilter filter;
+    } options[] = {
+        {"--victoires", ResultFilter::Wins}, {"--nuls", ResultFilter::Draws}, {"--defaites", ResultFilter::Defeats}};
+    for (const auto& o : options) {
+        if (args.removeAll(QString::fromLatin1(o.option)) > 0) {
+            filter = o.filter;
+            ++filters;
+        }
+    }
+    if (filters > 1 || args.size() != 2)
+        return Usage();
+    const Opened o = OpenLeague(args.at(0));
+    if (o.error)
+        return o.error;
+    const QStringList clubs = ClubListOf(o.league);
+    const QString wanted = UpperAnsi(args.at(1).trimmed());
+    bool known = false;
+    for (const QString& c : clubs)
+        known = known || UpperAnsi(c.trimmed()) == wanted;
+    if (!known) {
+        QStringList names;
+        for (const QString& c : clubs)
+            names << PrintableText(c.trimmed());
+        return Fail(QStringLiteral("Équipe inconnue : ") + PrintableText(args.at(1)) +
+                        QStringLiteral("\nÉquipes du championnat : ") + names.join(QStringLiteral(", ")),
+                    2);
+    }
+    const QByteArray bytes = RecordFile::ReadPrefix(o.dayFile, qint64(LastDay(int(clubs.size()))) * kDayRecordSize);
+    const std::vector<TeamMatch> matches =
+        TeamMatches(DayRecordsOf(bytes, int(clubs.size())), clubs, args.at(1), filter);
+    return Print(csv ? ResultsCsv(matches) : ResultsText(matches));
+}
+
+int SeasonReport(QStringList args, bool csv, QString (*table)(const Season&), QString (*csvText)(const Season&))
+{
+    if (args.size() != 1)
+        return Usage();
+    const Opened o = OpenLeague(args.at(0));
+    if (o.error)
+        return o.error;
+    const Season season = ComputeSeason(o.league, o.dayFile);
+    return Print(csv ? csvText(season) : table(season));
 }
 
 } // namespace
@@ -24,27 +166,16 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     const bool csv = args.removeAll(QStringLiteral("--csv")) > 0;
-    if (args.size() != 2 || args.at(0) != QLatin1String("classement"))
-        return Fail(QStringLiteral("Usage : zorvane-cli classement FICHIER.zrv [--csv]"), 2);
-
-    const QString path = args.at(1);
-    switch (CheckLeagueFile(path)) {
-    case LeagueFileCheck::Missing: return Fail(QStringLiteral("Fichier introuvable : ") + path, 1);
-    case LeagueFileCheck::Unreadable: return Fail(QStringLiteral("Impossible de lire le fichier ") + path, 1);
-    case LeagueFileCheck::NotALeague:
-        return Fail(QStringLiteral("Ce fichier n'est pas un championnat valide : ") + path, 1);
-    case LeagueFileCheck::Valid: break;
-    }
-    const LeagueRecord league = PeekLeague(path);
-    const QString dayFile = DayFileNameOf(path);
-    const Season season = ComputeSeason(league, dayFile);
-    // A missing match-day file is a league with nothing played; one that is
-    // there and cannot be read would print a table of zeros that lies.
-    if (!season.dayFileReadable)
-        return Fail(QStringLiteral("Impossible de lire le fichier ") + dayFile, 1);
-
-    QTextStream out(stdout);
-    out << (csv ? StandingsCsv(season) : StandingsTable(season));
-    out.flush();
-    return 0;
+    if (args.isEmpty())
+        return Usage();
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("classement"))
+        return Standings(args, csv);
+    if (command == QLatin1String("resultats"))
+        return Results(args, csv);
+    if (command == QLatin1String("statistiques"))
+        return SeasonReport(args, csv, StatisticsTable, StatisticsCsv);
+    if (command == QLatin1String("evolution"))
+        return SeasonReport(args, csv, EvolutionTable, EvolutionCsv);
+    return Usage();
 }

@@ -1,6 +1,10 @@
 #include "app/register_forms.h"
 
 #include "reports/feuille4.h"
+#include "reports/form2.h"
+#include "reports/form3.h"
+#include "reports/form5.h"
+#include "reports/stat.h"
 #include "setup/code.h"
 #include "setup/feuille1.h"
 #include "setup/feuille2.h"
@@ -19,4 +23,8 @@ void RegisterAllForms()
     Forms::Register(FormName::Description, [] { return new Parametr; });
     Forms::Register(FormName::Sheet, [] { return new Feuille3; });
     Forms::Register(FormName::Standings, [] { return new Feuille4; });
+    Forms::Register(FormName::TeamChoice, [] { return new Form2; });
+    Forms::Register(FormName::TeamResults, [] { return new Form3; });
+    Forms::Register(FormName::Evolution, [] { return new Form5; });
+    Forms::Register(FormName::Statistics, [] { return new Stat; });
 }

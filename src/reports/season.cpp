@@ -4,6 +4,7 @@
 #include "store/global.h"
 #include "store/matchdays.h"
 #include "store/recordfile.h"
+#include "store/texts.h"
 
 namespace {
 
@@ -55,4 +56,47 @@ Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const
 Season ComputeSeason(const LeagueRecord& league, const QString& dayFile)
 {
     return ComputeSeason(league, ClubListOf(league), dayFile);
+}
+
+Season ComputeSeasonUpTo(const LeagueRecord& league, const QString& dayFile, int lastDay)
+{
+    const QStringList clubs = ClubListOf(league);
+    const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
+    const int days = qBound(0, lastDay, qMax(0, LastDay(n)));
+    bool readable = true;
+    const QByteArray bytes = RecordFile::ReadPrefix(dayFile, qint64(days) * kDayRecordSize, &readable);
+    Season season = SeasonOfBytes(league, clubs, bytes);
+    season.dayFileReadable = readable;
+    return season;
+}
+
+Evolution EvolutionOf(const Season& season)
+{
+    const int n = season.TeamCount();
+    const int days = qMax(0, LastDay(n));
+    Evolution e;
+    e.cumulative.assign(n, std::vector<int>(days, 0));
+    e.unplayed.assign(days, true);
+    for (int j = 0; j < n; ++j) {
+        int total = 0;
+        for (int d = 1; d <= days; ++d) {
+            const int p = season.dayPoints[j][d];
+            total += p;
+            e.cumulative[j][d - 1] = total;
+            if (p != 0)
+                e.unplayed[d - 1] = false;
+        }
+    }
+    return e;
+}
+
+QString EvolutionLabel(const QString& club, int points)
+{
+    return club + QStringLiteral("  (") + SignedText(points) + QStringLiteral(" Pts)");
+}
+
+QString RankText(int attackRank, int defenceRank)
+{
+    auto rank = [](int r) { return SignedText(r) + (r == 1 ? QStringLiteral("ère") : QStringLiteral("ème")); };
+    return rank(attackRank) + QStringLiteral(" attaque  et ") + rank(defenceRank) + QStringLiteral(" défense");
 }

@@ -23,6 +23,22 @@ struct Season {
     int TeamCount() const { return int(clubs.size()); }
 };
 
+// The points of every team after each match day, as the evolution chart
+// shows them: cumulative[j][d - 1] for team j after day d; a day on which no
+// team earned points is not yet played.
+struct Evolution {
+    std::vector<std::vector<int>> cumulative;
+    std::vector<bool> unplayed; // index d - 1
+};
+Evolution EvolutionOf(const Season& season);
+// A chart point's label: the club entry, two blanks, "(", the points with
+// their sign position, " Pts)": "LIONS  ( 12 Pts)".
+QString EvolutionLabel(const QString& club, int points);
+
+// The statistics window's text for a team's ranks: " 1ère attaque  et  3ème
+// défense".
+QString RankText(int attackRank, int defenceRank);
+
 // The season of `league` from its match-day file `dayFile`, teams numbered
 // by `clubs` (the sheet's club lists). The file is only read; a missing file
 // is a season with nothing played, one that cannot be read (a folder, a FIFO,
@@ -30,6 +46,8 @@ struct Season {
 Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile);
 // The same with the club list built from the league's names.
 Season ComputeSeason(const LeagueRecord& league, const QString& dayFile);
+// The season as it stood after match day `lastDay` (days beyond not counted).
+Season ComputeSeasonUpTo(const LeagueRecord& league, const QString& dayFile, int lastDay);
 // The season of days already read (what ComputeSeason does once the file is
 // read).
 Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const std::vector<SeasonDay>& days);

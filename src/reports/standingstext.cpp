@@ -98,3 +98,112 @@ QString StandingsCsv(const Season& report)
     }
     return out;
 }
+
+QString ResultsText(const std::vector<TeamMatch>& matches)
+{
+    QString out;
+    for (const TeamMatch& m : matches)
+        out += PrintableText(ResultLineText(m, ResultLayout::Compact)) + QLatin1Char('\n');
+    return out;
+}
+
+QString ResultsCsv(const std::vector<TeamMatch>& matches)
+{
+    QString out = QStringLiteral("journee,date,domicile,score_domicile,exterieur,score_exterieur,resultat\n");
+    for (const TeamMatch& m : matches) {
+        const QStringList fields = {QString::number(m.day),
+                                    CsvField(m.date.trimmed()),
+                                    CsvField(m.homeClub.trimmed()),
+                                    CsvField(m.homeScore.trimmed()),
+                                    CsvField(m.awayClub.trimmed()),
+                                    CsvField(m.awayScore.trimmed()),
+                                    m.result};
+        out += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+namespace {
+
+const QStringList kStatHeadings = {
+    QStringLiteral("BM"),  QStringLiteral("BMD"), QStringLiteral("BME"), QStringLiteral("BE"), QStringLiteral("BED"),
+    QStringLiteral("BEE"), QStringLiteral("V"),   QStringLiteral("VD"),  QStringLiteral("VE"), QStringLiteral("N"),
+    QStringLiteral("ND"),  QStringLiteral("NE"),  QStringLiteral("D"),   QStringLiteral("DD"), QStringLiteral("DE")};
+
+QStringList StatValues(const TeamTally& t)
+{
+    const int v[15] = {t.GoalsFor,         t.HomeGoalsFor, t.AwayGoalsFor, t.GoalsAgainst, t.HomeGoalsAgainst,
+                       t.AwayGoalsAgainst, t.Won,          t.HomeWon,      t.AwayWon,      t.Drawn,
+                       t.HomeDrawn,        t.AwayDrawn,    t.Lost,         t.HomeLost,     t.AwayLost};
+    QStringList values;
+    for (int x : v)
+        values << NumText(x);
+    values << NumText(t.AttackRank) << NumText(t.DefenceRank);
+    return values;
+}
+
+QString Row(const QString& club, const QStringList& values, int width)
+{
+    QString line = FitText(club, kClubWidth);
+    for (const QString& v : values)
+        line += v.rightJustified(width);
+    return line;
+}
+
+} // namespace
+
+QString StatisticsTable(const Season& season)
+{
+    const QStringList headings = kStatHeadings + QStringList{QStringLiteral("Attaque"), QStringLiteral("Defense")};
+    QString out = Row(QStringLiteral("EQUIPE"), headings.mid(0, 15), 5) + QStringLiteral("  Attaque  Defense\n");
+    for (int j : season.order) {
+        const QStringList v = StatValues(season.tally[j]);
+        out += Row(PrintableText(season.clubs.at(j).trimmed()), v.mid(0, 15), 5) + v.at(15).rightJustified(9) +
+               v.at(16).rightJustified(9) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString StatisticsCsv(const Season& season)
+{
+    QString out =
+        QStringLiteral("EQUIPE,") + kStatHeadings.join(QLatin1Char(',')) + QStringLiteral(",Attaque,Defense\n");
+    for (int j : season.order)
+        out += CsvField(season.clubs.at(j).trimmed()) + QLatin1Char(',') +
+               StatValues(season.tally[j]).join(QLatin1Char(',')) + QLatin1Char('\n');
+    return out;
+}
+
+QString EvolutionTable(const Season& season)
+{
+    const Evolution e = EvolutionOf(season);
+    const int days = int(e.unplayed.size());
+    QStringList headings;
+    for (int d = 1; d <= days; ++d)
+        headings << QStringLiteral("J%1").arg(d);
+    QString out = Row(QStringLiteral("EQUIPE"), headings, 5) + QLatin1Char('\n');
+    for (int j = 0; j < season.TeamCount(); ++j) {
+        QStringList values;
+        for (int d = 0; d < days; ++d)
+            values << (e.unplayed[d] ? QStringLiteral("-") : NumText(e.cumulative[j][d]));
+        out += Row(PrintableText(season.clubs.at(j).trimmed()), values, 5) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString EvolutionCsv(const Season& season)
+{
+    const Evolution e = EvolutionOf(season);
+    const int days = int(e.unplayed.size());
+    QString out = QStringLiteral("EQUIPE");
+    for (int d = 1; d <= days; ++d)
+        out += QStringLiteral(",J%1").arg(d);
+    out += QLatin1Char('\n');
+    for (int j = 0; j < season.TeamCount(); ++j) {
+        out += CsvField(season.clubs.at(j).trimmed());
+        for (int d = 0; d < days; ++d)
+            out += QLatin1Char(',') + (e.unplayed[d] ? QString() : NumText(e.cumulative[j][d]));
+        out += QLatin1Char('\n');
+    }
+    return out;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/season.h"
+#include "reports/teamresults.h"
 
 #include <QString>
 
@@ -16,3 +17,19 @@ QString StandingsTable(const Season& season);
 // One header line, then one line per team: rang,CLUB,Pts,J,G,N,P,BP,BC,Diff,
 // BD,BE,relégué (oui or non).
 QString StandingsCsv(const Season& season);
+
+// One team's matches (compact lines of the team results window) as text, and
+// as CSV: journee,date,domicile,score_domicile,exterieur,score_exterieur,
+// resultat, texts trimmed.
+QString ResultsText(const std::vector<TeamMatch>& matches);
+QString ResultsCsv(const std::vector<TeamMatch>& matches);
+
+// The statistics window's rows in standings order: EQUIPE, the fifteen
+// counters, the attack and defence ranks.
+QString StatisticsTable(const Season& season);
+QString StatisticsCsv(const Season& season);
+
+// Every team's points after each match day, in team order; a day not yet
+// played is "-" in the table and an empty cell in CSV.
+QString EvolutionTable(const Season& season);
+QString EvolutionCsv(const Season& season);

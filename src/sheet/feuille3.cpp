@@ -192,8 +192,18 @@ void Feuille3::BuildMenus()
     classement->setObjectName(QStringLiteral("mnclassement"));
     classement->setShortcut(Qt::Key_F9);
     connect(classement, &QAction::triggered, this, &Feuille3::ShowStandings);
+    QAction* matcheq = mnFichier_->addAction(QStringLiteral("&Tous les résultats d'une équipe"));
+    matcheq->setObjectName(QStringLiteral("mnmatcheq"));
+    matcheq->setShortcut(Qt::Key_F8);
+    connect(matcheq, &QAction::triggered, this, &Feuille3::ShowTeamResults);
+    QAction* evol = mnFichier_->addAction(QStringLiteral("&Evolution des Points"));
+    evol->setObjectName(QStringLiteral("mnEvol"));
+    connect(evol, &QAction::triggered, this, &Feuille3::ShowEvolution);
     mnequipe_ = mnFichier_->addAction(QStringLiteral("Détails du matche "));
     mnequipe_->setObjectName(QStringLiteral("mnequipe"));
+    QAction* stats = mnFichier_->addAction(QStringLiteral("&Statistiques"));
+    stats->setObjectName(QStringLiteral("mnstats"));
+    connect(stats, &QAction::triggered, this, &Feuille3::ShowStatistics);
     mnFichier_->addSeparator()->setObjectName(QStringLiteral("mnrien1"));
     mnSuivante_ = mnFichier_->addAction(QStringLiteral("Journée &Suivante"));
     mnSuivante_->setObjectName(QStringLiteral("mnSuivante"));
@@ -534,6 +544,39 @@ void Feuille3::ShowStandings()
     s.CurrentDay = 1;
     if (auto* standings = Forms::Get<StandingsPort>(FormName::Standings))
         standings->Present(shown);
+}
+
+bool Feuille3::SaveShownDay()
+{
+    // Under the day the controls show (CurrentDay may already be 1 after a
+    // report command while the sheet still shows the day it saved).
+    return CheckNoDuplicate() && WriteDay(shownDay_ > 0 ? shownDay_ : League().CurrentDay);
+}
+
+void Feuille3::ShowTeamResults()
+{
+    // Saved and checked first, as a day move does: the list reads the file.
+    if (!SaveShownDay())
+        return;
+    Forms::Show(Forms::Touch(FormName::TeamChoice));
+}
+
+void Feuille3::ShowEvolution()
+{
+    if (!SaveShownDay())
+        return;
+    League().CurrentDay = 1;
+    if (auto* evolution = Forms::Get<ReportPort>(FormName::Evolution))
+        evolution->Present();
+}
+
+void Feuille3::ShowStatistics()
+{
+    if (!SaveShownDay())
+        return;
+    League().CurrentDay = 1;
+    if (auto* statistics = Forms::Get<ReportPort>(FormName::Statistics))
+        statistics->Present();
 }
 
 bool Feuille3::MoveTo(int day)

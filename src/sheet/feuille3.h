@@ -19,7 +19,7 @@ class ScoreBox;
 
 // The match-day sheet: one match day of the open league, its date, its number
 // and up to nine pairings. The hub of the program.
-class Feuille3 : public QMainWindow, public Activatable {
+class Feuille3 : public QMainWindow, public SheetPort, public Activatable {
     Q_OBJECT
 public:
     explicit Feuille3(QWidget* parent = nullptr);
@@ -50,6 +50,12 @@ public:
 
     // "&Classement": saves the day, checks it and shows the standings.
     void ShowStandings();
+    // "&Tous les résultats d'une équipe", "&Evolution des Points",
+    // "&Statistiques": save the day, then open their window.
+    void ShowTeamResults();
+    void ShowEvolution();
+    void ShowStatistics();
+    bool SaveShownDay() override;
     // The entries of the club lists (entry j names team index j).
     QStringList ClubNames() const;
 

@@ -260,3 +260,104 @@ TEST_F(CliTest, ControlBytesOfTheFileNeverReachTheTerminal)
     }
     EXPECT_EQ(Files(), before);
 }
+
+TEST_F(CliTest, ResultsOfOneTeamAsTextAndCsv)
+{
+    const QStringList before = Files();
+    const QString day1 = QStringLiteral("1    06/09/2026  VAILLANTE     3    ALOUETTES     1    G ");
+    const QString day2 = QStringLiteral("2    13/09/2026  ALOUETTES     2    VAILLANTE     2    N ");
+    const struct {
+        QStringList extra;
+        QString out;
+    } cases[] = {
+        {{}, day1 + QLatin1Char('\n') + day2 + QLatin1Char('\n')},
+        {{QStringLiteral("--victoires")}, day1 + QLatin1Char('\n')},
+        {{QStringLiteral("--nuls")}, day2 + QLatin1Char('\n')},
+        {{QStringLiteral("--defaites")}, QString()},
+    };
+    for (const auto& c : cases) {
+        const CliRun r =
+            Cli(QStringList{QStringLiteral("resultats"), Path("ETE.zrv"), QStringLiteral(" vaillante ")} + c.extra);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out.toStdString(), c.out.toStdString());
+    }
+    const CliRun csv =
+        Cli({QStringLiteral("resultats"), Path("ETE.zrv"), QStringLiteral("Étoile"), QStringLiteral("--csv")});
+    EXPECT_EQ(csv.out.toStdString(), "journee,date,domicile,score_domicile,exterieur,score_exterieur,resultat\n"
+                                     "1,06/09/2026,ÉTOILE,0,ZEBRES,0,N\n"
+                                     "2,13/09/2026,ZEBRES,1,ÉTOILE,0,P\n");
+    // A pairing without scores is listed with no result.
+    const CliRun dragons =
+        Cli({QStringLiteral("resultats"), Path("ETE.zrv"), QStringLiteral("dragons"), QStringLiteral("--csv")});
+    EXPECT_TRUE(dragons.out.endsWith(QStringLiteral("1,06/09/2026,DRAGONS,,BRUYERES,,\n")))
+        << dragons.out.toStdString();
+
+    const CliRun unknown = Cli({QStringLiteral("resultats"), Path("ETE.zrv"), QStringLiteral("Inconnus")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("Équipe inconnue : Inconnus\nÉquipes du championnat : ALOUETTES, "
+                                                      "BRUYERES, CASTORS")))
+        << unknown.err.toStdString();
+    EXPECT_EQ(Files(), before);
+}
+
+TEST_F(CliTest, StatisticsAndEvolution)
+{
+    const CliRun stats = Cli({QStringLiteral("statistiques"), Path("ETE.zrv"), QStringLiteral("--csv")});
+    ASSERT_EQ(stats.exitCode, 0) << stats.err.toStdString();
+    const QStringList rows = stats.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows[0], QStringLiteral("EQUIPE,BM,BMD,BME,BE,BED,BEE,V,VD,VE,N,ND,NE,D,DD,DE,Attaque,Defense"));
+    EXPECT_EQ(rows[1], QStringLiteral("VAILLANTE,5,3,2,3,1,2,1,1,0,1,0,1,0,0,0,1,8"));
+    EXPECT_EQ(rows[9], QStringLiteral("LIONS,0,0,0,2,2,0,0,0,0,0,0,0,0,0,0,7,7"));
+    const CliRun statsText = Cli({QStringLiteral("statistiques"), Path("ETE.zrv")});
+    EXPECT_TRUE(
+        statsText.out.startsWith(QStringLiteral("EQUIPE            BM  BMD  BME   BE  BED  BEE    V   VD   VE    N"
+                                                "   ND   NE    D   DD   DE  Attaque  Defense\n"
+                                                "VAILLANTE          5    3    2    3    1    2    1    1    0    1"
+                                                "    0    1    0    0    0        1        8\n")))
+        << statsText.out.toStdString();
+
+    const CliRun evolution = Cli({QStringLiteral("evolution"), Path("ETE.zrv"), QStringLiteral("--csv")});
+    const QStringList lines = evolution.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[0], QStringLiteral("EQUIPE,J1,J2,J3,J4,J5,J6,J7,J8,J9,J10,J11,J12,J13,J14,J15,J16,J17,J18"));
+    EXPECT_EQ(lines[1], QStringLiteral("ALOUETTES,0,1") + QString(16, QLatin1Char(',')));
+    EXPECT_EQ(lines[9], QStringLiteral("VAILLANTE,3,4") + QString(16, QLatin1Char(',')));
+    const CliRun evolutionText = Cli({QStringLiteral("evolution"), Path("ETE.zrv")});
+    EXPECT_TRUE(evolutionText.out.contains(QStringLiteral("VAILLANTE          3    4    -    -")))
+        << evolutionText.out.toStdString();
+}
+
+TEST_F(CliTest, StandingsAsTheyStoodAfterADay)
+{
+    const QStringList before = Files();
+    const CliRun one = Cli({QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--journee"),
+                            QStringLiteral("1"), QStringLiteral("--csv")});
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    const QStringList rows = one.out.split(QLatin1Char('\n'));
+    EXPECT_EQ(rows[1], QStringLiteral("1,MOUETTES,3,1,1,0,0,4,1,3,0,4,non"));
+    EXPECT_EQ(rows[2], QStringLiteral("2,VAILLANTE,3,1,1,0,0,3,1,2,3,0,non"));
+    // Up to the last day: the season as a whole.
+    const CliRun last =
+        Cli({QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--journee"), QStringLiteral("18")});
+    EXPECT_EQ(last.out, Cli({QStringLiteral("classement"), Path("ETE.zrv")}).out);
+
+    for (const char* day : {"0", "19", "deux", "-1"}) {
+        const CliRun r =
+            Cli({QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--journee"), QString::fromLatin1(day)});
+        EXPECT_EQ(r.exitCode, 2) << day;
+        EXPECT_EQ(r.err.trimmed(),
+                  QStringLiteral("La journée doit être un nombre compris entre 1 et 18 : ") + QString::fromLatin1(day));
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    QFile bad(Path("ABIME.zrv"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(445, 'x'));
+    bad.close();
+    const CliRun damaged =
+        Cli({QStringLiteral("classement"), Path("ABIME.zrv"), QStringLiteral("--journee"), QStringLiteral("3")});
+    EXPECT_EQ(damaged.exitCode, 1);
+    QStringList expected = before + QStringList{QStringLiteral("ABIME.zrv")};
+    expected.sort();
+    EXPECT_EQ(Files(), expected);
+}

@@ -12,6 +12,10 @@ inline const QString Description = QStringLiteral("parametr");
 inline const QString TeamList = QStringLiteral("feuille2");
 inline const QString Sheet = QStringLiteral("feuille3");
 inline const QString Standings = QStringLiteral("Feuille4");
+inline const QString TeamChoice = QStringLiteral("Form2");
+inline const QString TeamResults = QStringLiteral("Form3");
+inline const QString Evolution = QStringLiteral("Form5");
+inline const QString Statistics = QStringLiteral("stat");
 // The diary's match window; until it is registered, nothing asks for it
 // except through Forms::GetLoaded, which finds nothing.
 inline const QString DiaryMatch = QStringLiteral("matche");

@@ -55,6 +55,23 @@ public:
     virtual void RefreshFiles() = 0;
 };
 
+// The match-day sheet, for the report windows that read the match-day file.
+class SheetPort {
+public:
+    virtual ~SheetPort() = default;
+    // Saves the day the sheet shows as a day move saves it (the duplicate
+    // check, then the write); false, the message shown, when it could not be.
+    virtual bool SaveShownDay() = 0;
+};
+
+// A report window computed from the match-day file when its command runs:
+// the team choice, the points evolution, the statistics.
+class ReportPort {
+public:
+    virtual ~ReportPort() = default;
+    virtual void Present() = 0;
+};
+
 // The standings window.
 class StandingsPort {
 public:

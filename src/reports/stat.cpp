@@ -1,0 +1,202 @@
+#include "reports/stat.h"
+
+#include "reports/season.h"
+#include "store/global.h"
+#include "store/palette.h"
+#include "store/texts.h"
+#include "store/ui/formkit.h"
+#include "store/ui/formnames.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace {
+
+constexpr int kHeaderRow = 19;
+constexpr int kRowTopTwips = 465;
+constexpr int kRowStepTwips = 360;
+constexpr int kRowHeightTwips = 315;
+constexpr int kNameWidthTwips = 1905;
+constexpr int kCellWidthTwips = 390;
+constexpr int kLeftTwips = 60;
+
+// Background of each group of three columns.
+const QColor kGroupColours[5] = {QColor(0xFF, 0xFF, 0xC0), QColor(0xC0, 0xFF, 0xC0), QColor(0xC0, 0xFF, 0xFF),
+                                 QColor(0xFF, 0xC0, 0xFF), QColor(0xFF, 0xC0, 0xC0)};
+
+int RowTopTwips(int row)
+{
+    return row == kHeaderRow ? kRowTopTwips - kRowStepTwips : kRowTopTwips + kRowStepTwips * row;
+}
+
+} // namespace
+
+const std::array<const char*, Stat::kColumns> Stat::kLabelNames = {
+    "Label1",  "Label4",  "Label5",  "Label6",  "Label7",  "Label8",  "Label9", "Label10",
+    "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17"};
+const std::array<const char*, Stat::kColumns> Stat::kHeaders = {"BM", "BMD", "BME", "BE", "BED", "BEE", "V", "VD",
+                                                                "VE", "N",   "ND",  "NE", "D",   "DD",  "DE"};
+const std::array<const char*, Stat::kColumns> Stat::kExplanations = {
+    "Buts marqués",           "Buts marqués à domicile",           "Buts marqués à l'extérieur",
+    "Buts encaissés",         "Buts encaissés à domicile",         "Buts encaissés à l'extérieur",
+    "Nombre de victoires",    "Nombre de victoires à domicile",    "Nombre de victoires à l'extérieur",
+    "Nombre de matches nuls", "Nombre de matches nuls à domicile", "Nombre de matches nuls à l'extérieur",
+    "Nombre de défaites ",    "Nombre de défaites à domicile",     "Nombre de défaites à l'extérieur"};
+
+int Stat::HeightTwips(int teamCount)
+{
+    return teamCount * kRowStepTwips + 1470;
+}
+
+Stat::Stat(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(FormName::Statistics);
+    setWindowTitle(QStringLiteral("Statistiques"));
+    MakeToolWindow(this);
+    auto* area = new QWidget(this);
+    setCentralWidget(area);
+    QAction* retour = menuBar()->addAction(QStringLiteral("&Retour"));
+    retour->setObjectName(QStringLiteral("mnretour"));
+    connect(retour, &QAction::triggered, this, &Stat::Retour);
+
+    const QFont headerFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont cellFont = UiFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    area->setFont(cellFont); // inherited by every cell; only the headers differ
+    auto makeLabel = [&](const QString& name, int row, int xTwips, int widthTwips, const QColor& back) {
+        auto* label = new QLabel(area);
+        label->setObjectName(Indexed(name, row));
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        if (row == kHeaderRow)
+            label->setFont(headerFont);
+        SetBackColour(label, back);
+        label->setGeometry(Px(xTwips), Px(RowTopTwips(row)), Px(widthTwips), Px(kRowHeightTwips));
+        label->installEventFilter(this);
+        return label;
+    };
+    std::vector<int> rows(kMaxTeams);
+    for (int i = 0; i < kMaxTeams; ++i)
+        rows[i] = i;
+    rows.push_back(kHeaderRow);
+    for (int row : rows) {
+        QLabel* name = makeLabel(QStringLiteral("Label2"), row, kLeftTwips, kNameWidthTwips,
+                                 row == kHeaderRow ? kPanelGrey : PaletteColour(kWhite));
+        if (row == kHeaderRow) {
+            name->setText(QStringLiteral("EQUIPE"));
+            header_ = name;
+        } else {
+            names_[row] = name;
+        }
+        for (int c = 0; c < kColumns; ++c) {
+            QLabel* cell =
+                makeLabel(QString::fromLatin1(kLabelNames[c]), row, kLeftTwips + kNameWidthTwips + c * kCellWidthTwips,
+                          kCellWidthTwips, kGroupColours[c / 3]);
+            if (row == kHeaderRow)
+                cell->setText(QString::fromLatin1(kHeaders[c]));
+            cells_[row == kHeaderRow ? kMaxTeams + 1 : row][c] = cell;
+        }
+    }
+    // The ranks lie beyond the right-hand edge: never seen, read by the
+    // mouse-over of the names.
+    for (int i = 0; i < kMaxTeams; ++i) {
+        attack_[i] = new QLabel(area);
+        attack_[i]->setObjectName(Indexed(QStringLiteral("Label18"), i));
+        attack_[i]->setGeometry(Px(10000), Px(RowTopTwips(i)), 30, 16);
+        defence_[i] = new QLabel(area);
+        defence_[i]->setObjectName(Indexed(QStringLiteral("Label19"), i));
+        defence_[i]->setGeometry(Px(10500), Px(RowTopTwips(i)), 30, 16);
+    }
+
+    line1_ = new QFrame(area);
+    line1_->setObjectName(QStringLiteral("Line1"));
+    SetBackColour(line1_, PaletteColour(kDarkGrey));
+    line2_ = new QFrame(area);
+    line2_->setObjectName(QStringLiteral("Line2"));
+    SetBackColour(line2_, PaletteColour(kWhite));
+    status_ = new QLabel(area);
+    status_->setObjectName(QStringLiteral("Label3"));
+    SetBackColour(status_, PaletteColour(kWhite));
+    SetTextColour(status_, PaletteColour(kLightRed));
+
+    // Load: centred at the design size; the separator and the status line
+    // just below the league's last row.
+    SetFormSizeTwips(this, 9675, 7350);
+    CentreForm(this);
+    const int n = qBound(kMinTeams, int(League().Record.TeamCount), kMaxTeams);
+    line1_->setGeometry(0, Px(n * kRowStepTwips + 465), width(), 1);
+    line2_->setGeometry(0, Px(n * kRowStepTwips + 495), width(), 1);
+    status_->setGeometry(Px(60), Px(n * kRowStepTwips + 540), Px(9495), Px(315));
+}
+
+void Stat::Present()
+{
+    const LeagueState& s = League();
+    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName));
+    const int n = season.TeamCount();
+    for (int r = 0; r < n; ++r) {
+        const int j = season.order[r];
+        const TeamTally& t = season.tally[j];
+        const int values[kColumns] = {
+            t.GoalsFor,         t.HomeGoalsFor, t.AwayGoalsFor, t.GoalsAgainst, t.HomeGoalsAgainst,
+            t.AwayGoalsAgainst, t.Won,          t.HomeWon,      t.AwayWon,      t.Drawn,
+            t.HomeDrawn,        t.AwayDrawn,    t.Lost,         t.HomeLost,     t.AwayLost};
+        SetTextIfChanged(names_[r], season.clubs.at(j));
+        for (int c = 0; c < kColumns; ++c)
+            SetTextIfChanged(cells_[r][c], NumText(values[c]));
+        SetTextIfChanged(attack_[r], NumText(t.AttackRank));
+        SetTextIfChanged(defence_[r], NumText(t.DefenceRank));
+    }
+    Forms::Show(this);
+}
+
+void Stat::OnActivated()
+{
+    const int n = qBound(0, int(League().Record.TeamCount), kMaxTeams);
+    SetFormHeightTwips(this, HeightTwips(n));
+    for (int r = 0; r < kMaxTeams; ++r) {
+        names_[r]->setVisible(r < n);
+        for (QLabel* cell : cells_[r])
+            cell->setVisible(r < n);
+    }
+}
+
+bool Stat::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool over = event->type() == QEvent::Enter || event->type() == QEvent::MouseMove;
+    const bool click = event->type() == QEvent::MouseButtonPress;
+    if ((over || click) && watched->isWidgetType()) {
+        auto* label = static_cast<QLabel*>(watched);
+        const bool bme = label->objectName().startsWith(QLatin1String("Label5("));
+        if (over || bme)
+            Explain(label);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Stat::Explain(QLabel* label)
+{
+    if (label == header_)
+        return; // "EQUIPE" says nothing
+    for (int r = 0; r < kMaxTeams; ++r) {
+        if (label == names_[r]) {
+            status_->setText(RankText(attack_[r]->text().toInt(), defence_[r]->text().toInt()));
+            return;
+        }
+    }
+    const QString name = label->objectName();
+    const QString column = name.left(name.indexOf(QLatin1Char('(')));
+    for (int c = 0; c < kColumns; ++c) {
+        if (column == QLatin1String(kLabelNames[c])) {
+            status_->setText(QString::fromUtf8(kExplanations[c]));
+            return;
+        }
+    }
+}
+
+void Stat::Retour()
+{
+    Forms::Show(Forms::Touch(FormName::Sheet));
+    Forms::Unload(FormName::Statistics);
+}

@@ -1,0 +1,89 @@
+#include "reports/teamresults.h"
+
+#include "store/ansi.h"
+#include "store/matchdays.h"
+#include "store/texts.h"
+
+std::vector<DayRecord> DayRecordsOf(const QByteArray& bytes, int teamCount)
+{
+    const int n = qBound(0, teamCount, kMaxTeams);
+    std::vector<DayRecord> days;
+    for (int d = 1; d <= qMax(0, LastDay(n)); ++d) {
+        DayRecord r = DecodeDay(bytes.mid(qsizetype(d - 1) * kDayRecordSize, kDayRecordSize));
+        ClearNeverWrittenSlots(r, n);
+        for (int k = 1; k <= n; ++k)
+            if (r.Teams(k) >= n)
+                r.Teams(k) = -1; // a file left by another league of the same name
+        days.push_back(r);
+    }
+    return days;
+}
+
+std::vector<TeamMatch> TeamMatches(const std::vector<DayRecord>& days, const QStringList& clubs, const QString& team,
+                                   ResultFilter filter)
+{
+    const QString wanted = UpperAnsi(team.trimmed());
+    std::vector<TeamMatch> matches;
+    if (wanted.isEmpty())
+        return matches;
+    const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
+    auto clubOf = [&clubs](int index) { return index >= 0 && index < clubs.size() ? clubs.at(index) : QString(); };
+    for (size_t di = 0; di < days.size(); ++di) {
+        const DayRecord& r = days[di];
+        // Home matches (odd slots), then away matches (even slots).
+        for (int first : {1, 2}) {
+            for (int slot = first; slot <= n; slot += 2) {
+                const int index = r.Teams(slot);
+                if (index < 0 || UpperAnsi(clubOf(index).trimmed()) != wanted)
+                    continue;
+                const bool home = slot % 2 == 1;
+                const int other = home ? slot + 1 : slot - 1;
+                if (other > n)
+                    continue;
+                TeamMatch m;
+                m.day = int(di) + 1;
+                m.home = home;
+                m.date = ControlText(r.Date);
+                const int h = home ? slot : other;
+                const int a = home ? other : slot;
+                m.homeClub = clubOf(r.Teams(h));
+                m.awayClub = clubOf(r.Teams(a));
+                m.homeScore = ControlText(r.Scores(h));
+                m.awayScore = ControlText(r.Scores(a));
+                const QString own = home ? m.homeScore : m.awayScore;
+                const QString theirs = home ? m.awayScore : m.homeScore;
+                const bool scored = !ScoreIsBlank(own) && !ScoreIsBlank(theirs);
+                // Marks count as 0 here: F against 3 is lost, F against 0 drawn.
+                if (scored) {
+                    const int us = ScoreValue(own);
+                    const int them = ScoreValue(theirs);
+                    m.result =
+                        us > them ? QStringLiteral("G") : (us < them ? QStringLiteral("P") : QStringLiteral("N"));
+                }
+                const bool keep = filter == ResultFilter::All ||
+                                  (scored && ((filter == ResultFilter::Wins && m.result == QLatin1String("G")) ||
+                                              (filter == ResultFilter::Draws && m.result == QLatin1String("N")) ||
+                                              (filter == ResultFilter::Defeats && m.result == QLatin1String("P"))));
+                if (keep)
+                    matches.push_back(m);
+            }
+        }
+    }
+    return matches;
+}
+
+QString ResultLineText(const TeamMatch& m, ResultLayout layout)
+{
+    const QString day = FitText(QString::number(m.day), 5);
+    const QString date = FitText(m.date, 12);
+    const QString home = FitText(m.homeClub, 14) + FitText(m.homeScore, 5);
+    const QString away = FitText(m.awayClub, 14) + FitText(m.awayScore, 5);
+    const QString result = FitText(m.result, 2);
+    if (layout == ResultLayout::Compact)
+        return day + date + home + away + result;
+    const QString eight(8, QLatin1Char(' '));
+    if (m.home)
+        return day + eight + date + eight + home + eight + away + eight + result;
+    return day + QString(6, QLatin1Char(' ')) + date + QString(7, QLatin1Char(' ')) + home + eight + away + eight +
+           result;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "store/records.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The matches of one team over the season, as the team results list shows
+// them: one line a match, in the order of the match days.
+
+enum class ResultFilter { All, Wins, Draws, Defeats };
+// Compact: the seven columns side by side, 57 characters. Spaced: blanks
+// between some columns, home and away matches spaced differently.
+enum class ResultLayout { Compact, Spaced };
+
+struct TeamMatch {
+    int day = 0;
+    bool home = false;
+    QString date;     // the date as the sheet shows it
+    QString homeClub; // club list entries, as the lists hold them
+    QString awayClub;
+    QString homeScore; // the score fields as the sheet shows them
+    QString awayScore;
+    QString result; // "G", "N", "P" seen from the chosen team, or empty
+};
+
+// The days 1..2N - 2 of a match-day file as records (never-written slots and
+// indexes of no team of the league made "no team"); missing bytes read as
+// zeros.
+std::vector<DayRecord> DayRecordsOf(const QByteArray& dayFileBytes, int teamCount);
+
+// The matches of `team` (compared with the club entries trimmed and in
+// capitals) that pass `filter`, home matches of a day before away ones.
+std::vector<TeamMatch> TeamMatches(const std::vector<DayRecord>& days, const QStringList& clubs, const QString& team,
+                                   ResultFilter filter);
+
+// One line of the list, every column cut or padded to its width.
+QString ResultLineText(const TeamMatch& match, ResultLayout layout);

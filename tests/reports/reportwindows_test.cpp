@@ -1,0 +1,234 @@
+#include "reports/form5.h"
+#include "reports/stat.h"
+#include "sheet_fixture.h"
+#include "store/ui/formnames.h"
+
+#include <QListWidget>
+
+namespace {
+
+class ReportWindowsTest : public SheetTest {
+protected:
+    QListWidget* ChoiceList() { return Find<QListWidget>(FormName::TeamChoice, QStringLiteral("Combo1List")); }
+    QListWidget* ResultList() { return Find<QListWidget>(FormName::TeamResults, QStringLiteral("Listematches")); }
+    void OpenTeamChoice()
+    {
+        Press(Qt::Key_F8);
+        QWidget* choice = Forms::Loaded(FormName::TeamChoice);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(choice));
+    }
+    QAction* FormAction(const QString& form, const char* name)
+    {
+        return Forms::Loaded(form)->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    // Ten teams EQUIPE A..J (index 0..9); days 1 to 5 played, day 3 for only
+    // two matches.
+    void WriteFiveDays()
+    {
+        const QString file = Path(QStringLiteral("ETE.zrj"));
+        for (int d = 1; d <= 5; ++d) {
+            QList<int> teams;
+            QStringList scores;
+            const int pairings = d == 3 ? 2 : 5;
+            for (int m = 0; m < pairings; ++m) {
+                teams << (2 * m + d) % 10 << (2 * m + d + 1) % 10;
+                scores << QString::number((m + d) % 3) + QLatin1Char(' ') << QStringLiteral("1 ");
+            }
+            WriteDayFile(file, d, MakeDay(QStringLiteral("0%1/09/2026").arg(d), teams, scores));
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ReportWindowsTest, TeamChoiceListsEachTeamOnceAndNoChoiceGoesBack)
+{
+    ASSERT_NE(OpenTeams(10), nullptr);
+    OpenTeamChoice();
+    QWidget* choice = Forms::Loaded(FormName::TeamChoice);
+    EXPECT_EQ(choice->windowTitle(), QStringLiteral("Résultats de l'équipe ..."));
+    // Back to the sheet and again: the list is filled anew, not added to.
+    Forms::Show(sheet_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    OpenTeamChoice();
+    ASSERT_EQ(ChoiceList()->count(), 10);
+    // The club list entries as the lists hold them, blanks included.
+    EXPECT_EQ(ChoiceList()->item(0)->text(), QStringLiteral("EQUIPE A       "));
+    EXPECT_EQ(ChoiceList()->item(9)->text(), QStringLiteral("EQUIPE J       "));
+
+    // "&Tous" with no team chosen: back to the sheet, nothing listed.
+    QTest::mouseClick(Find<QPushButton>(FormName::TeamChoice, QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_FALSE(choice->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    EXPECT_EQ(Forms::Loaded(FormName::TeamResults), nullptr);
+}
+
+TEST_F(ReportWindowsTest, TeamResultsListTheChosenTeamsMatchesFromTheFile)
+{
+    WriteFiveDays();
+    ASSERT_NE(OpenTeams(10), nullptr);
+    // Typed on day 1 and not yet saved: the list must see it.
+    Score(1)->setText(QStringLiteral("7"));
+    OpenTeamChoice();
+    ChoiceList()->setCurrentRow(1); // EQUIPE B
+    QTest::mouseClick(Find<QPushButton>(FormName::TeamChoice, QStringLiteral("Command2")), Qt::LeftButton);
+    QWidget* results = Forms::Loaded(FormName::TeamResults);
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(results));
+    EXPECT_EQ(results->windowTitle(), QStringLiteral("Liste des matches effectués par l'équipe de  EQUIPE B       "));
+    ASSERT_GE(ResultList()->count(), 1);
+    // Day 1: B (slot 1) with the 7 typed, against C with 1.
+    EXPECT_EQ(ResultList()->item(0)->text(),
+              QStringLiteral("1    01/09/2026  EQUIPE B      7    EQUIPE C      1    G "));
+    EXPECT_EQ(League().CurrentDay, 1);
+    EXPECT_FALSE(Forms::Loaded(FormName::TeamChoice)->isVisible());
+
+    FormAction(FormName::TeamResults, "mnRetour")->trigger();
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_EQ(ResultList()->count(), 0);
+    EXPECT_EQ(results->windowTitle(), QString());
+}
+
+TEST_F(ReportWindowsTest, EvolutionChartsStepThroughTheSeason)
+{
+    WriteFiveDays();
+    ASSERT_NE(OpenTeams(10), nullptr);
+    Action("mnEvol")->trigger();
+    auto* evolution = qobject_cast<Form5*>(Forms::Loaded(FormName::Evolution));
+    ASSERT_NE(evolution, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(evolution));
+    EXPECT_EQ(evolution->windowTitle(), QStringLiteral("ETE"));
+    auto chart = [&](int k) { return Find<DayChart>(FormName::Evolution, Indexed(QStringLiteral("Graph1"), k)); };
+    auto label2 = Find<QLabel>(FormName::Evolution, QStringLiteral("Label2"));
+    auto previous = Find<QPushButton>(FormName::Evolution, QStringLiteral("Command1"));
+    auto next = Find<QPushButton>(FormName::Evolution, QStringLiteral("Command2"));
+    EXPECT_TRUE(chart(0)->isVisible());
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_FALSE(FormAction(FormName::Evolution, "mnAvant")->isEnabled());
+
+    // Day 3, entered for two matches: teams that did not play keep their total.
+    next->click();
+    next->click();
+    EXPECT_EQ(label2->text(), QStringLiteral("3"));
+    ASSERT_TRUE(chart(2)->isVisible());
+    ASSERT_EQ(chart(2)->PointCount(), 10);
+    // Scheme 3-1-0. Day 1: A-B? no: day d pairs (2m+d, 2m+d+1); the home side
+    // scores (m + d) % 3 against 1.
+    std::vector<int> totals(10, 0);
+    for (int d = 1; d <= 3; ++d)
+        for (int m = 0; m < (d == 3 ? 2 : 5); ++m) {
+            const int home = (2 * m + d) % 10, away = (2 * m + d + 1) % 10, goals = (m + d) % 3;
+            totals[home] += goals > 1 ? 3 : (goals == 1 ? 1 : 0);
+            totals[away] += goals > 1 ? 0 : (goals == 1 ? 1 : 3);
+        }
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(chart(2)->Values()[j], totals[j]) << j;
+        EXPECT_EQ(chart(2)->Labels()[j],
+                  QStringLiteral("EQUIPE %1         ( %2 Pts)").arg(QChar('A' + j)).arg(totals[j]));
+    }
+
+    // Day 6 is not played: no chart, the text beneath shows.
+    next->click();
+    next->click();
+    next->click();
+    EXPECT_EQ(label2->text(), QStringLiteral("6"));
+    for (int k = 0; k < Form5::kCharts; ++k)
+        EXPECT_FALSE(chart(k)->isVisible()) << k;
+    EXPECT_EQ(Find<QLabel>(FormName::Evolution, QStringLiteral("Label3"))->text(),
+              QStringLiteral("Journée pas encore jouée"));
+
+    // The last day is shown even unplayed; next stops there.
+    FormAction(FormName::Evolution, "mnDer")->trigger();
+    EXPECT_TRUE(chart(17)->isVisible());
+    EXPECT_EQ(label2->text(), QStringLiteral("18"));
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_FALSE(FormAction(FormName::Evolution, "mnApres")->isEnabled());
+    EXPECT_EQ(chart(17)->Values()[0], chart(4)->Values()[0]);
+    for (int k = 18; k < Form5::kCharts; ++k)
+        EXPECT_EQ(chart(k)->PointCount(), 0) << k;
+
+    // Away and back: day 1 again, previous disabled.
+    Forms::Show(sheet_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    Forms::Show(evolution);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(evolution));
+    EXPECT_EQ(label2->text(), QStringLiteral("1"));
+    EXPECT_TRUE(chart(0)->isVisible());
+    EXPECT_FALSE(chart(17)->isVisible());
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    FormAction(FormName::Evolution, "mnRetour")->trigger();
+    EXPECT_FALSE(evolution->isVisible());
+}
+
+TEST_F(ReportWindowsTest, StatisticsRanksAndExplanations)
+{
+    // A (index 0) and C score 3 each; B concedes 6; team J never plays.
+    WriteDayFile(Path(QStringLiteral("ETE.zrj")), 1,
+                 MakeDay(QStringLiteral("01/09/2026"), {0, 1, 2, 3, 4, 5, 6, 7},
+                         {QStringLiteral("3 "), QStringLiteral("0 "), QStringLiteral("3 "), QStringLiteral("1 "),
+                          QStringLiteral("0 "), QStringLiteral("0 "), QStringLiteral("1 "), QStringLiteral("1 ")}));
+    WriteDayFile(Path(QStringLiteral("ETE.zrj")), 2,
+                 MakeDay(QStringLiteral("08/09/2026"), {1, 8}, {QStringLiteral("0 "), QStringLiteral("3 ")}));
+    ASSERT_NE(OpenTeams(10), nullptr);
+    Action("mnstats")->trigger();
+    auto* stat = qobject_cast<Stat*>(Forms::Loaded(FormName::Statistics));
+    ASSERT_NE(stat, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(stat));
+    EXPECT_EQ(FormHeightTwips(stat), 5070);
+    EXPECT_FALSE(Find<QLabel>(FormName::Statistics, QStringLiteral("Label2(10)"))->isVisible());
+    EXPECT_TRUE(Find<QLabel>(FormName::Statistics, QStringLiteral("Label2(9)"))->isVisible());
+
+    auto row = [&](const QString& team) {
+        for (int r = 0; r < 10; ++r)
+            if (Find<QLabel>(FormName::Statistics, Indexed(QStringLiteral("Label2"), r))->text().trimmed() == team)
+                return r;
+        return -1;
+    };
+    auto status = Find<QLabel>(FormName::Statistics, QStringLiteral("Label3"));
+    auto hover = [&](const QString& name) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(Find<QLabel>(FormName::Statistics, name), &enter);
+        return status->text();
+    };
+    EXPECT_EQ(status->text(), QString());
+    const int a = row(QStringLiteral("EQUIPE A"));
+    const int c = row(QStringLiteral("EQUIPE C"));
+    const int i = row(QStringLiteral("EQUIPE I"));
+    const int j = row(QStringLiteral("EQUIPE J"));
+    ASSERT_GE(a, 0);
+    // A, C and I scored 3: all first in attack; the next (G, H with 1) fourth.
+    EXPECT_EQ(hover(Indexed(QStringLiteral("Label2"), a)), QStringLiteral(" 1ère attaque  et  1ère défense"));
+    EXPECT_EQ(hover(Indexed(QStringLiteral("Label2"), c)), QStringLiteral(" 1ère attaque  et  6ème défense"));
+    EXPECT_EQ(hover(Indexed(QStringLiteral("Label2"), i)), QStringLiteral(" 1ère attaque  et  1ère défense"));
+    EXPECT_EQ(hover(Indexed(QStringLiteral("Label2"), row(QStringLiteral("EQUIPE G")))),
+              QStringLiteral(" 4ème attaque  et  6ème défense"));
+    // J has not played: nothing conceded, first in defence with the others.
+    EXPECT_EQ(hover(Indexed(QStringLiteral("Label2"), j)), QStringLiteral(" 7ème attaque  et  1ère défense"));
+    EXPECT_EQ(Find<QLabel>(FormName::Statistics, Indexed(QStringLiteral("Label1"), a))->text(), QStringLiteral("3"));
+
+    // Every column explains itself, header or cell; "EQUIPE" leaves the line.
+    for (int col = 0; col < Stat::kColumns; ++col) {
+        const QString expected = QString::fromUtf8(Stat::kExplanations[col]);
+        EXPECT_EQ(hover(Indexed(QString::fromLatin1(Stat::kLabelNames[col]), 19)), expected) << col;
+        EXPECT_EQ(hover(Indexed(QString::fromLatin1(Stat::kLabelNames[col]), 3)), expected) << col;
+    }
+    EXPECT_EQ(QString::fromUtf8(Stat::kExplanations[12]), QStringLiteral("Nombre de défaites "));
+    const QString before = status->text();
+    EXPECT_EQ(hover(QStringLiteral("Label2(19)")), before);
+
+    stat->findChild<QAction*>(QStringLiteral("mnretour"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Forms::Loaded(FormName::Statistics), nullptr);
+}
+
+TEST_F(ReportWindowsTest, StatisticsOfEighteenTeamsShowEveryRow)
+{
+    ASSERT_NE(OpenTeams(18), nullptr);
+    Action("mnstats")->trigger();
+    QWidget* stat = Forms::Loaded(FormName::Statistics);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(stat));
+    EXPECT_EQ(FormHeightTwips(stat), 7950);
+    EXPECT_TRUE(Find<QLabel>(FormName::Statistics, QStringLiteral("Label17(17)"))->isVisible());
+}

@@ -69,6 +69,7 @@ Stat::Stat(QWidget* parent) : QMainWindow(parent)
         label->setObjectName(Indexed(name, row));
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText);
         if (row == kHeaderRow)
             label->setFont(headerFont);
         SetBackColour(label, back);

@@ -232,3 +232,23 @@ TEST_F(ReportWindowsTest, StatisticsOfEighteenTeamsShowEveryRow)
     EXPECT_EQ(FormHeightTwips(stat), 7950);
     EXPECT_TRUE(Find<QLabel>(FormName::Statistics, QStringLiteral("Label17(17)"))->isVisible());
 }
+
+TEST_F(ReportWindowsTest, HelpOfTheTeamChoiceAndOfTheEvolution)
+{
+    ASSERT_NE(OpenTeams(10), nullptr);
+    OpenTeamChoice();
+    FormAction(FormName::TeamChoice, "mnAide")->trigger();
+    Action("mnEvol")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Forms::Loaded(FormName::Evolution)));
+    FormAction(FormName::Evolution, "mnAide")->trigger();
+    ASSERT_EQ(services_.messages.size(), 2);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("En cliquant sur une équipe, vous pouvez obtenir  \r\n"
+                                                         "la liste des matches qu'elle a joué cette saison  \r\n"
+                                                         "dans le championnat.  \r\n\r\n"));
+    EXPECT_EQ(services_.messages[1].text, QStringLiteral("Vous pouvez visualiser l'évolution des points des équipes  \r\n"
+                                                         "pour chaque journée du championnat.  \r\n\r\n"));
+    for (const auto& m : services_.messages) {
+        EXPECT_EQ(m.title, QStringLiteral("Aide  "));
+        EXPECT_EQ(m.icon, Services::Icon::Information);
+    }
+}

@@ -245,8 +245,9 @@ TEST_F(ReportWindowsTest, HelpOfTheTeamChoiceAndOfTheEvolution)
     EXPECT_EQ(services_.messages[0].text, QStringLiteral("En cliquant sur une équipe, vous pouvez obtenir  \r\n"
                                                          "la liste des matches qu'elle a joué cette saison  \r\n"
                                                          "dans le championnat.  \r\n\r\n"));
-    EXPECT_EQ(services_.messages[1].text, QStringLiteral("Vous pouvez visualiser l'évolution des points des équipes  \r\n"
-                                                         "pour chaque journée du championnat.  \r\n\r\n"));
+    EXPECT_EQ(services_.messages[1].text,
+              QStringLiteral("Vous pouvez visualiser l'évolution des points des équipes  \r\n"
+                             "pour chaque journée du championnat.  \r\n\r\n"));
     for (const auto& m : services_.messages) {
         EXPECT_EQ(m.title, QStringLiteral("Aide  "));
         EXPECT_EQ(m.icon, Services::Icon::Information);

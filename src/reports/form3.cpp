@@ -53,6 +53,7 @@ Form3::Form3(QWidget* parent) : QMainWindow(parent)
 void Form3::ShowResults(const QString& team, ResultFilter filter, ResultLayout layout)
 {
     resultsTeamName_ = team;
+    OnActivated(); // the caption, also when the window was already the active one
     Forms::Show(this);
     // The match-day file read directly, as the tally reads it: the sheet is
     // not walked through every day.

@@ -253,3 +253,38 @@ TEST_F(ReportWindowsTest, HelpOfTheTeamChoiceAndOfTheEvolution)
         EXPECT_EQ(m.icon, Services::Icon::Information);
     }
 }
+
+// "&Tous" lists in the spaced layout, a double click in the compact one.
+TEST_F(ReportWindowsTest, AllMatchesSpacedAndDoubleClickCompact)
+{
+    WriteFiveDays();
+    ASSERT_NE(OpenTeams(10), nullptr);
+    OpenTeamChoice();
+    ChoiceList()->setCurrentRow(1); // EQUIPE B: home on day 1, away on day 5
+    QTest::mouseClick(Find<QPushButton>(FormName::TeamChoice, QStringLiteral("Command1")), Qt::LeftButton);
+    QWidget* results = Forms::Loaded(FormName::TeamResults);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(results));
+    QStringList spaced;
+    for (int i = 0; i < ResultList()->count(); ++i)
+        spaced << ResultList()->item(i)->text();
+    ASSERT_FALSE(spaced.isEmpty());
+    EXPECT_EQ(spaced.first(), QStringLiteral("1    ") + QString(8, ' ') + QStringLiteral("01/09/2026  ") +
+                                  QString(8, ' ') + QStringLiteral("EQUIPE B      1    ") + QString(8, ' ') +
+                                  QStringLiteral("EQUIPE C      1    ") + QString(8, ' ') + QStringLiteral("N "));
+
+    FormAction(FormName::TeamResults, "mnRetour")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    OpenTeamChoice();
+    QListWidget* list = ChoiceList();
+    QListWidgetItem* item = list->item(1);
+    list->setCurrentItem(item);
+    const QRect rect = list->visualItemRect(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_FALSE(Forms::Loaded(FormName::TeamChoice)->isVisible());
+    ASSERT_TRUE(results->isVisible());
+    EXPECT_EQ(results->windowTitle(), QStringLiteral("Liste des matches effectués par l'équipe de  EQUIPE B       "));
+    ASSERT_EQ(ResultList()->count(), spaced.size());
+    EXPECT_EQ(ResultList()->item(0)->text(),
+              QStringLiteral("1    01/09/2026  EQUIPE B      1    EQUIPE C      1    N "));
+}

@@ -1,6 +1,8 @@
 // The commands of the windows on a full 18-team season (34 match days), on
 // Qt's offscreen platform, each against its yardstick measured in the same
 // run: a full repaint of the window it ends on, or a bare read of the file.
+// A command is timed from the key to painted: its handler, then the paint of
+// what it made dirty, as the event loop would do it next.
 // Counters: "ratio" = median command time / median yardstick time, "p90_us"
 // = 90th percentile of the command, "yardstick_us" = median yardstick.
 //
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +123,13 @@ struct Program {
     BenchServices services;
 };
 
+// What the event loop would paint next: the regions the command made dirty.
+// "Key to painted" is the command plus this, as the user sees it.
+void PaintPending(QWidget* window)
+{
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -157,7 +167,7 @@ void BM_OpenLeagueFirst(benchmark::State& state)
         QWidget* sheet = nullptr;
         const double t = Micros([&] {
             sheet = program.Open();
-            sheet->repaint();
+            PaintPending(sheet);
         });
         state.SetIterationTime(t / 1e6);
         command.push_back(t);
@@ -180,7 +190,7 @@ void BM_OpenLeagueWarm(benchmark::State& state)
         selection->hide();
         const double t = Micros([&] {
             program.Open();
-            sheet->repaint();
+            PaintPending(sheet);
         });
         state.SetIterationTime(t / 1e6);
         command.push_back(t);
@@ -201,7 +211,7 @@ void BM_DayMove(benchmark::State& state)
         double h = 0;
         const double t = Micros([&] {
             h = Micros([&] { QTest::keyClick(sheet, forward ? Qt::Key_F12 : Qt::Key_F11); });
-            sheet->repaint();
+            PaintPending(sheet);
         });
         handler.push_back(h);
         forward = !forward;
@@ -230,7 +240,7 @@ void BM_Standings(benchmark::State& state)
             standings = Forms::Loaded(FormName::Standings);
             if (!QTest::qWaitForWindowExposed(standings))
                 state.SkipWithError("le classement n'est pas affiché");
-            standings->repaint();
+            PaintPending(standings);
         });
         state.SetIterationTime(t / 1e6);
         command.push_back(t);
@@ -260,7 +270,7 @@ void BM_Evolution(benchmark::State& state)
             evolution = Forms::Loaded(FormName::Evolution);
             if (!QTest::qWaitForWindowExposed(evolution))
                 state.SkipWithError("l'évolution n'est pas affichée");
-            evolution->repaint();
+            PaintPending(evolution);
         });
         state.SetIterationTime(t / 1e6);
         times.push_back(t);
@@ -289,7 +299,7 @@ void BM_Statistics(benchmark::State& state)
             stat = Forms::Loaded(FormName::Statistics);
             if (!QTest::qWaitForWindowExposed(stat))
                 state.SkipWithError("les statistiques ne sont pas affichées");
-            stat->repaint();
+            PaintPending(stat);
         });
         state.SetIterationTime(t / 1e6);
         times.push_back(t);
@@ -313,7 +323,7 @@ void BM_SheetActivation(benchmark::State& state)
         selection->hide();
         const double t = Micros([&] {
             dynamic_cast<Activatable*>(sheet)->OnActivated();
-            sheet->repaint();
+            PaintPending(sheet);
         });
         state.SetIterationTime(t / 1e6);
         command.push_back(t);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs each fuzz target with libFuzzer for a given time.
 #   scripts/fuzz.sh [SECONDS] [TARGET ...]     default: 60 s, every target
-# Targets: league (league file), season (match-day file and tally).
+# Targets: league (league file), season (match-day file and tally), diary.
 # The corpus grows in build-fuzz/corpus/TARGET (seeded from tests/fuzz/corpus);
 # a crash is written to build-fuzz/crashes/TARGET: copy it into
 # tests/fuzz/crashes/TARGET so that the replay test keeps it fixed.
@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(league season)
+[ ${#targets[@]} -eq 0 ] && targets=(league season diary)
 
 "$root/scripts/install-deps.sh"
 need=()

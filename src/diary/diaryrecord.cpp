@@ -1,10 +1,8 @@
 #include "diary/diaryrecord.h"
 
 #include "store/ansi.h"
+#include "store/fields.h"
 #include "store/recordfile.h"
-#include "store/texts.h"
-
-#include <QtEndian>
 
 namespace {
 
@@ -31,27 +29,9 @@ constexpr int kOwnGoalsAt = 590;
 // The empty-record test looks at the 6th character of each team name.
 constexpr int kEmptyTestIndex = 5;
 
-void PutText(QByteArray& buf, int offset, int width, const QString& text)
-{
-    buf.replace(offset, width, ToAnsi(FitText(text, width)).left(width));
-}
-
-QString GetText(const QByteArray& buf, int offset, int width)
-{
-    return FromAnsi(buf.mid(offset, width));
-}
-
-void Put16(QByteArray& buf, int offset, qint16 value)
-{
-    qToLittleEndian<qint16>(value, buf.data() + offset);
-}
-
-qint16 Get16(const QByteArray& buf, int offset)
-{
-    return qFromLittleEndian<qint16>(buf.constData() + offset);
-}
-
 } // namespace
+
+using namespace Field;
 
 QByteArray EncodeDiary(const DiaryRecord& r)
 {
@@ -82,9 +62,7 @@ QByteArray EncodeDiary(const DiaryRecord& r)
 
 DiaryRecord DecodeDiary(const QByteArray& bytes)
 {
-    QByteArray buf = bytes.left(kDiaryRecordSize);
-    if (buf.size() < kDiaryRecordSize)
-        buf.append(QByteArray(kDiaryRecordSize - buf.size(), '\0'));
+    const QByteArray buf = Sized(bytes, kDiaryRecordSize);
     DiaryRecord r;
     r.MatchKind = Get16(buf, kKindAt);
     r.MatchResult = Get16(buf, kResultAt);

@@ -40,11 +40,6 @@ QStringList ClubListOf(const LeagueRecord& record)
     return SortedClubList(names);
 }
 
-LeagueRecord PeekLeague(const QString& path)
-{
-    return DecodeLeague(RecordFile::Read(path, kLeagueRecordSize, 1, false));
-}
-
 LeagueFileCheck ReadLeagueFile(const QString& path, LeagueRecord& record)
 {
     switch (RecordFile::KindOf(path)) {

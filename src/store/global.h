@@ -51,10 +51,6 @@ QString BoxName(const QString& storedName);
 // 1..TeamCount in club order; entry j names team index j.
 QStringList ClubListOf(const LeagueRecord& record);
 
-// Reads a league file without creating anything, for the check made before
-// a league is opened.
-LeagueRecord PeekLeague(const QString& path);
-
 // What a league file is, checked before it is opened: a regular file of at
 // least 445 bytes whose record the program can open (IsValidLeague).
 // Anything else (a folder, a FIFO, a device, a short or damaged file) is no

@@ -1,42 +1,10 @@
 #include "store/records.h"
 
-#include "store/ansi.h"
-#include "store/texts.h"
+#include "store/fields.h"
 
 #include <QtEndian>
 
-namespace {
-
-void PutText(QByteArray& buf, int offset, int width, const QString& text)
-{
-    const QByteArray bytes = ToAnsi(FitText(text, width));
-    buf.replace(offset, width, bytes.left(width));
-}
-
-QString GetText(const QByteArray& buf, int offset, int width)
-{
-    return FromAnsi(buf.mid(offset, width));
-}
-
-void Put16(QByteArray& buf, int offset, qint16 value)
-{
-    qToLittleEndian<qint16>(value, buf.data() + offset);
-}
-
-qint16 Get16(const QByteArray& buf, int offset)
-{
-    return qFromLittleEndian<qint16>(buf.constData() + offset);
-}
-
-QByteArray Sized(const QByteArray& bytes, int size)
-{
-    QByteArray buf = bytes.left(size);
-    if (buf.size() < size)
-        buf.append(QByteArray(size - buf.size(), '\0'));
-    return buf;
-}
-
-} // namespace
+using namespace Field;
 
 QByteArray EncodeLeague(const LeagueRecord& r)
 {

@@ -10,6 +10,7 @@
 // names another folder: run once with it on disk to see the cost of the sync
 // that every save pays.
 #include "app/register_forms.h"
+#include "fullseason.h"
 #include "reports/season.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
@@ -61,37 +62,6 @@ std::unique_ptr<QTemporaryDir> MakeFolder()
     return std::make_unique<QTemporaryDir>(base + QStringLiteral("/zorvane-bench-XXXXXX"));
 }
 
-void WriteFullSeason(const QString& folder)
-{
-    LeagueRecord league;
-    for (int k = 1; k <= kMaxTeams; ++k)
-        league.Names(k) = QStringLiteral("Club %1 d'Été-%2").arg(QChar('A' + k - 1)).arg(k);
-    league.WinPoints = 3;
-    league.DrawPoints = 1;
-    league.LossPoints = 0;
-    league.Title = QStringLiteral("Championnat de mesure");
-    league.Category = QStringLiteral("Senior");
-    league.Division = QStringLiteral("Honneur");
-    league.TeamCount = kMaxTeams;
-    league.RelegatedCount = 3;
-    RecordFile::Write(folder + QStringLiteral("/BENCH.zrv"), kLeagueRecordSize, 1, EncodeLeague(league));
-    const int n = kMaxTeams;
-    for (int day = 1; day <= LastDay(n); ++day) {
-        DayRecord r;
-        r.Date = QStringLiteral("%1/01/2026").arg(day % 28 + 1, 2, 10, QLatin1Char('0'));
-        for (int m = 0; m < n / 2; ++m) {
-            // Circle method: team 0 stays, the others turn.
-            const int a = m == 0 ? 0 : 1 + (m + day) % (n - 1);
-            const int b = 1 + (n - 1 - m + day) % (n - 1);
-            r.Teams(2 * m + 1) = qint16(a);
-            r.Teams(2 * m + 2) = qint16(b);
-            r.Scores(2 * m + 1) = QString::number((day + m) % 5);
-            r.Scores(2 * m + 2) = (day * m) % 17 == 3 ? QStringLiteral("F") : QString::number((day + 2 * m) % 4);
-        }
-        RecordFile::Write(folder + QStringLiteral("/BENCH.zrj"), kDayRecordSize, day, EncodeDay(r));
-    }
-}
-
 // A program with the full season's league open on the sheet.
 struct Program {
     Program()
@@ -100,7 +70,7 @@ struct Program {
         services.folder = folder->path();
         Services::Install(&services);
         QDir::setCurrent(folder->path());
-        WriteFullSeason(folder->path());
+        WriteFullSeason(folder->path(), true);
         League() = LeagueState{};
         RegisterAllForms();
     }
@@ -159,44 +129,86 @@ void Report(benchmark::State& state, const std::vector<double>& command, const s
     state.counters["ratio"] = y > 0 ? c / y : 0;
 }
 
-void BM_OpenLeagueFirst(benchmark::State& state)
-{
+// The samples of one benchmark: each command's time, key to painted, and the
+// full repaint of the window it ended on just after.
+struct Samples {
     std::vector<double> command, yardstick;
-    for (auto _ : state) {
-        Program program;
-        QWidget* sheet = nullptr;
+
+    // `run` does the command and returns the window it ends on.
+    template <class F> void Measure(benchmark::State& state, F&& run)
+    {
+        QWidget* window = nullptr;
         const double t = Micros([&] {
-            sheet = program.Open();
-            PaintPending(sheet);
+            window = run();
+            PaintPending(window);
         });
         state.SetIterationTime(t / 1e6);
         command.push_back(t);
-        yardstick.push_back(Micros([&] { sheet->repaint(); }));
+        yardstick.push_back(Micros([&] { window->repaint(); }));
     }
-    Report(state, command, yardstick);
+    void Report(benchmark::State& state) const { ::Report(state, command, yardstick); }
+};
+
+// Makes `window` the active one, as the user's click would.
+void Activate(benchmark::State& state, QWidget* window)
+{
+    Forms::Show(window);
+    if (!QTest::qWaitForWindowActive(window))
+        state.SkipWithError("fenêtre jamais active");
+}
+
+// Brings another window of the program up and hides it again, so that the
+// sheet's next activation is a return to it.
+void VisitOtherWindow(benchmark::State& state, QWidget* other)
+{
+    Activate(state, other);
+    other->hide();
+}
+
+// A report command of the sheet's menu, to its window shown and painted.
+void ReportCommand(benchmark::State& state, const char* action, const QString& form, bool unloadFirst)
+{
+    Program program;
+    QWidget* sheet = program.Open();
+    QAction* command = sheet->findChild<QAction*>(QString::fromLatin1(action));
+    Samples samples;
+    for (auto _ : state) {
+        Activate(state, sheet);
+        if (unloadFirst)
+            Forms::Unload(form);
+        samples.Measure(state, [&] {
+            command->trigger();
+            QWidget* window = Forms::Loaded(form);
+            if (!window || !QTest::qWaitForWindowExposed(window))
+                state.SkipWithError("la fenêtre n'est pas affichée");
+            return window;
+        });
+    }
+    samples.Report(state);
+}
+
+void BM_OpenLeagueFirst(benchmark::State& state)
+{
+    Samples samples;
+    for (auto _ : state) {
+        Program program;
+        samples.Measure(state, [&] { return program.Open(); });
+    }
+    samples.Report(state);
 }
 BENCHMARK(BM_OpenLeagueFirst)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLeagueWarm(benchmark::State& state)
 {
     Program program;
-    QWidget* sheet = program.Open();
+    program.Open();
     QWidget* selection = Forms::Touch(FormName::Selection);
-    std::vector<double> command, yardstick;
+    Samples samples;
     for (auto _ : state) {
-        Forms::Show(selection);
-        if (!QTest::qWaitForWindowActive(selection))
-            state.SkipWithError("fenêtre jamais active");
-        selection->hide();
-        const double t = Micros([&] {
-            program.Open();
-            PaintPending(sheet);
-        });
-        state.SetIterationTime(t / 1e6);
-        command.push_back(t);
-        yardstick.push_back(Micros([&] { sheet->repaint(); }));
+        VisitOtherWindow(state, selection);
+        samples.Measure(state, [&] { return program.Open(); });
     }
-    Report(state, command, yardstick);
+    samples.Report(state);
 }
 BENCHMARK(BM_OpenLeagueWarm)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
@@ -205,21 +217,17 @@ void BM_DayMove(benchmark::State& state)
 {
     Program program;
     QWidget* sheet = program.Open();
-    std::vector<double> command, yardstick, handler;
+    Samples samples;
+    std::vector<double> handler;
     bool forward = true;
     for (auto _ : state) {
-        double h = 0;
-        const double t = Micros([&] {
-            h = Micros([&] { QTest::keyClick(sheet, forward ? Qt::Key_F12 : Qt::Key_F11); });
-            PaintPending(sheet);
+        samples.Measure(state, [&] {
+            handler.push_back(Micros([&] { QTest::keyClick(sheet, forward ? Qt::Key_F12 : Qt::Key_F11); }));
+            return sheet;
         });
-        handler.push_back(h);
         forward = !forward;
-        state.SetIterationTime(t / 1e6);
-        command.push_back(t);
-        yardstick.push_back(Micros([&] { sheet->repaint(); }));
     }
-    Report(state, command, yardstick);
+    samples.Report(state);
     state.counters["handler_us"] = Median(handler);
 }
 BENCHMARK(BM_DayMove)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
@@ -227,56 +235,15 @@ BENCHMARK(BM_DayMove)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicros
 // F9 from the sheet to the standings painted.
 void BM_Standings(benchmark::State& state)
 {
-    Program program;
-    QWidget* sheet = program.Open();
-    std::vector<double> command, yardstick;
-    for (auto _ : state) {
-        Forms::Show(sheet);
-        if (!QTest::qWaitForWindowActive(sheet))
-            state.SkipWithError("fenêtre jamais active");
-        QWidget* standings = nullptr;
-        const double t = Micros([&] {
-            QTest::keyClick(sheet, Qt::Key_F9);
-            standings = Forms::Loaded(FormName::Standings);
-            if (!QTest::qWaitForWindowExposed(standings))
-                state.SkipWithError("le classement n'est pas affiché");
-            PaintPending(standings);
-        });
-        state.SetIterationTime(t / 1e6);
-        command.push_back(t);
-        yardstick.push_back(Micros([&] { standings->repaint(); }));
-        if (!standings->isVisible())
-            state.SkipWithError("le classement n'est pas affiché");
-    }
-    Report(state, command, yardstick);
+    ReportCommand(state, "mnclassement", FormName::Standings, false);
 }
 BENCHMARK(BM_Standings)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 // "&Evolution des Points" from the sheet to the window painted, 34 days
-// filled; yardstick: a repaint of that window.
+// filled.
 void BM_Evolution(benchmark::State& state)
 {
-    Program program;
-    QWidget* sheet = program.Open();
-    QAction* command = sheet->findChild<QAction*>(QStringLiteral("mnEvol"));
-    std::vector<double> times, yardstick;
-    for (auto _ : state) {
-        Forms::Show(sheet);
-        if (!QTest::qWaitForWindowActive(sheet))
-            state.SkipWithError("fenêtre jamais active");
-        QWidget* evolution = nullptr;
-        const double t = Micros([&] {
-            command->trigger();
-            evolution = Forms::Loaded(FormName::Evolution);
-            if (!QTest::qWaitForWindowExposed(evolution))
-                state.SkipWithError("l'évolution n'est pas affichée");
-            PaintPending(evolution);
-        });
-        state.SetIterationTime(t / 1e6);
-        times.push_back(t);
-        yardstick.push_back(Micros([&] { evolution->repaint(); }));
-    }
-    Report(state, times, yardstick);
+    ReportCommand(state, "mnEvol", FormName::Evolution, false);
 }
 BENCHMARK(BM_Evolution)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 
@@ -284,28 +251,7 @@ BENCHMARK(BM_Evolution)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicro
 // its "&Retour", so each run builds it afresh).
 void BM_Statistics(benchmark::State& state)
 {
-    Program program;
-    QWidget* sheet = program.Open();
-    QAction* command = sheet->findChild<QAction*>(QStringLiteral("mnstats"));
-    std::vector<double> times, yardstick;
-    for (auto _ : state) {
-        Forms::Show(sheet);
-        if (!QTest::qWaitForWindowActive(sheet))
-            state.SkipWithError("fenêtre jamais active");
-        Forms::Unload(FormName::Statistics);
-        QWidget* stat = nullptr;
-        const double t = Micros([&] {
-            command->trigger();
-            stat = Forms::Loaded(FormName::Statistics);
-            if (!QTest::qWaitForWindowExposed(stat))
-                state.SkipWithError("les statistiques ne sont pas affichées");
-            PaintPending(stat);
-        });
-        state.SetIterationTime(t / 1e6);
-        times.push_back(t);
-        yardstick.push_back(Micros([&] { stat->repaint(); }));
-    }
-    Report(state, times, yardstick);
+    ReportCommand(state, "mnstats", FormName::Statistics, true);
 }
 BENCHMARK(BM_Statistics)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 
@@ -315,21 +261,15 @@ void BM_SheetActivation(benchmark::State& state)
     Program program;
     QWidget* sheet = program.Open();
     QWidget* selection = Forms::Touch(FormName::Selection);
-    std::vector<double> command, yardstick;
+    Samples samples;
     for (auto _ : state) {
-        Forms::Show(selection);
-        if (!QTest::qWaitForWindowActive(selection))
-            state.SkipWithError("fenêtre jamais active");
-        selection->hide();
-        const double t = Micros([&] {
+        VisitOtherWindow(state, selection);
+        samples.Measure(state, [&] {
             dynamic_cast<Activatable*>(sheet)->OnActivated();
-            PaintPending(sheet);
+            return sheet;
         });
-        state.SetIterationTime(t / 1e6);
-        command.push_back(t);
-        yardstick.push_back(Micros([&] { sheet->repaint(); }));
     }
-    Report(state, command, yardstick);
+    samples.Report(state);
 }
 BENCHMARK(BM_SheetActivation)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 

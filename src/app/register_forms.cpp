@@ -1,5 +1,7 @@
 #include "app/register_forms.h"
 
+#include "diary/form1.h"
+#include "diary/matche.h"
 #include "reports/feuille4.h"
 #include "reports/form2.h"
 #include "reports/form3.h"
@@ -27,4 +29,6 @@ void RegisterAllForms()
     Forms::Register(FormName::TeamResults, [] { return new Form3; });
     Forms::Register(FormName::Evolution, [] { return new Form5; });
     Forms::Register(FormName::Statistics, [] { return new Stat; });
+    Forms::Register(FormName::DiaryMatch, [] { return new Matche; });
+    Forms::Register(FormName::Roster, [] { return new Form1; });
 }

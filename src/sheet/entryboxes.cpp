@@ -96,33 +96,6 @@ void ScoreBox::PasteFiltered()
     insert(ScoreFilter::Filter(QApplication::clipboard()->text()));
 }
 
-DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
-{
-    setMaxLength(kDateFieldWidth);
-    setAlignment(Qt::AlignCenter);
-    KeepToAnsi(this);
-}
-
-void DateBox::focusInEvent(QFocusEvent* event)
-{
-    if (text().trimmed().isEmpty() && !text().isEmpty())
-        clear();
-    QLineEdit::focusInEvent(event);
-}
-
-void DateBox::mousePressEvent(QMouseEvent* event)
-{
-    if (text().trimmed().isEmpty() && !text().isEmpty())
-        clear();
-    QLineEdit::mousePressEvent(event);
-}
-
-void DateBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    setText(Services::Get().Today().toString(QStringLiteral("dd/MM/yyyy")));
-    event->accept();
-}
-
 TeamBox::TeamBox(QWidget* parent) : QComboBox(parent) {}
 
 void TeamBox::SetOwnTextColour(const QColor& colour)

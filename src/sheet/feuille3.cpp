@@ -10,6 +10,7 @@
 #include "store/palette.h"
 #include "store/recordfile.h"
 #include "store/texts.h"
+#include "store/ui/datebox.h"
 #include "store/ui/formkit.h"
 #include "store/ui/pictures.h"
 #include "store/ui/services.h"
@@ -201,6 +202,7 @@ void Feuille3::BuildMenus()
     connect(evol, &QAction::triggered, this, &Feuille3::ShowEvolution);
     mnequipe_ = mnFichier_->addAction(QStringLiteral("Détails du matche "));
     mnequipe_->setObjectName(QStringLiteral("mnequipe"));
+    connect(mnequipe_, &QAction::triggered, this, &Feuille3::ShowDiary);
     QAction* stats = mnFichier_->addAction(QStringLiteral("&Statistiques"));
     stats->setObjectName(QStringLiteral("mnstats"));
     connect(stats, &QAction::triggered, this, &Feuille3::ShowStatistics);
@@ -577,6 +579,19 @@ void Feuille3::ShowStatistics()
     League().CurrentDay = 1;
     if (auto* statistics = Forms::Get<ReportPort>(FormName::Statistics))
         statistics->Present();
+}
+
+void Feuille3::ShowDiary()
+{
+    if (!SaveShownDay())
+        return;
+    // The sheet stays visible beside the diary, on match day 1.
+    journeeLabel_->setText(QStringLiteral("1"));
+    League().CurrentDay = 1;
+    ReadDay(1);
+    ColourRows(Colouring::Activation);
+    SetDayCommandStates();
+    Forms::Show(Forms::Touch(FormName::DiaryMatch));
 }
 
 bool Feuille3::MoveTo(int day)

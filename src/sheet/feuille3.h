@@ -55,6 +55,9 @@ public:
     void ShowTeamResults();
     void ShowEvolution();
     void ShowStatistics();
+    // "Détails du matche de ...": saves the day, brings day 1 up and opens
+    // the team diary beside the sheet.
+    void ShowDiary();
     bool SaveShownDay() override;
     // The entries of the club lists (entry j names team index j).
     QStringList ClubNames() const;

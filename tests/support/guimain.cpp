@@ -13,7 +13,8 @@ QtMessageHandler gDefaultHandler = nullptr;
 // The offscreen platform cannot raise windows and says so each time.
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("does not support raise()")))
+    if (message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support propagateSizeHints()")))
         return;
     gDefaultHandler(type, context, message);
 }

@@ -16,7 +16,6 @@ inline const QString TeamChoice = QStringLiteral("Form2");
 inline const QString TeamResults = QStringLiteral("Form3");
 inline const QString Evolution = QStringLiteral("Form5");
 inline const QString Statistics = QStringLiteral("stat");
-// The diary's match window; until it is registered, nothing asks for it
-// except through Forms::GetLoaded, which finds nothing.
 inline const QString DiaryMatch = QStringLiteral("matche");
+inline const QString Roster = QStringLiteral("Form1");
 } // namespace FormName

@@ -74,3 +74,20 @@ QPixmap ArrowPicture(int size, bool left)
     p.drawPath(path);
     return pix;
 }
+
+QPixmap CardPicture(int width, int height, const QColor& colour)
+{
+    QPixmap pix(width, height);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A card held up, slightly turned.
+    p.translate(width / 2.0, height / 2.0);
+    p.rotate(12);
+    const double w = width * 0.55;
+    const double h = height * 0.8;
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(-w / 2, -h / 2, w, h), 2, 2);
+    return pix;
+}

@@ -1,0 +1,163 @@
+#include "diary/diaryboxes.h"
+
+#include "store/ansi.h"
+#include "store/ui/formkit.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+bool OnlyBlanks(const QString& text)
+{
+    return !text.isEmpty() && text.trimmed().isEmpty();
+}
+
+void EmptyIfBlank(QLineEdit* box)
+{
+    if (OnlyBlanks(box->text()))
+        box->clear();
+}
+
+// A key that types a character (not a move, a function key or a shortcut).
+bool TypesCharacter(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    return text.size() == 1 && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\b'));
+}
+
+} // namespace
+
+TeamNameBox::TeamNameBox(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(12);
+    KeepToAnsi(this);
+}
+
+void TeamNameBox::keyPressEvent(QKeyEvent* event)
+{
+    if (TypesCharacter(event)) {
+        if (!text().isEmpty())
+            emit NameTyped();
+        EmptyIfBlank(this);
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TeamNameBox::focusInEvent(QFocusEvent* event)
+{
+    EmptyIfBlank(this);
+    QLineEdit::focusInEvent(event);
+}
+
+void TeamNameBox::mousePressEvent(QMouseEvent* event)
+{
+    EmptyIfBlank(this);
+    QLineEdit::mousePressEvent(event);
+}
+
+DigitBox::DigitBox(int maxLength, QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(maxLength);
+    // Blanks are let through for a box read back from the file; pasted text
+    // of anything else is refused.
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), this));
+}
+
+void DigitBox::keyPressEvent(QKeyEvent* event)
+{
+    if (TypesCharacter(event)) {
+        const QChar c = event->text().at(0);
+        const bool accepted = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('\b');
+        if (!accepted) {
+            event->accept(); // dropped
+            return;
+        }
+        EmptyIfBlank(this);
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DigitBox::focusInEvent(QFocusEvent* event)
+{
+    EmptyIfBlank(this);
+    QLineEdit::focusInEvent(event);
+}
+
+void DigitBox::mousePressEvent(QMouseEvent* event)
+{
+    EmptyIfBlank(this);
+    QLineEdit::mousePressEvent(event);
+}
+
+FreeTextBox::FreeTextBox(int maxLength, QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(maxLength);
+    KeepToAnsi(this);
+}
+
+void FreeTextBox::mousePressEvent(QMouseEvent* event)
+{
+    EmptyIfBlank(this);
+    QLineEdit::mousePressEvent(event);
+}
+
+CommentBox::CommentBox(int maxLength, QWidget* parent) : QPlainTextEdit(parent), maxLength_(maxLength)
+{
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+QString CommentBox::Fitting(const QString& text) const
+{
+    // A line break is stored as CR LF: two characters of the field.
+    auto stored = [](const QString& t) { return int(t.size() + t.count(QLatin1Char('\n'))); };
+    const QString selected = textCursor().selectedText();
+    int room = maxLength_ - stored(toPlainText()) + stored(selected.split(QChar::ParagraphSeparator).join('\n'));
+    QString kept;
+    for (QChar c : text) {
+        if (c == QLatin1Char('\r'))
+            continue;
+        const int cost = c == QLatin1Char('\n') ? 2 : 1;
+        if (cost > room || (c != QLatin1Char('\n') && !FitsAnsi(QString(c))))
+            continue;
+        kept.append(c);
+        room -= cost;
+    }
+    return kept;
+}
+
+void CommentBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
+    const bool control = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!control && !typed.isEmpty() && (lineBreak || typed.at(0).isPrint())) {
+        const QString kept = Fitting(typed);
+        if (!kept.isEmpty())
+            textCursor().insertText(kept);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+bool CommentBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText();
+}
+
+void CommentBox::insertFromMimeData(const QMimeData* source)
+{
+    const QString kept = Fitting(source->text());
+    if (!kept.isEmpty())
+        textCursor().insertText(kept);
+}
+
+void NameLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DoubleClicked();
+    QLabel::mouseDoubleClickEvent(event);
+}

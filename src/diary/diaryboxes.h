@@ -1,0 +1,81 @@
+#pragma once
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+// The entry boxes of the diary's match window.
+
+// A team name box (12 characters). A box holding only blanks (an erased
+// match read back) is emptied when it gets the focus, is clicked or takes a
+// character, so that its length does not block typing. A character typed
+// into a box that already holds text tells the window that the match now
+// has a name (NameTyped), so the next match may be reached.
+class TeamNameBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TeamNameBox(QWidget* parent = nullptr);
+
+signals:
+    void NameTyped();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A box for a number of goals: digits only, typed or pasted; emptied of
+// blanks as a team name box is.
+class DigitBox : public QLineEdit {
+    Q_OBJECT
+public:
+    DigitBox(int maxLength, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Any character the diary file can hold; emptied of blanks when clicked.
+class FreeTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    FreeTextBox(int maxLength, QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// The comment: several lines, at most `maxLength` characters as the file
+// stores them (a line break takes two), only characters the file can hold.
+// Tab moves on to the next control.
+class CommentBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    CommentBox(int maxLength, QWidget* parent = nullptr);
+    int MaxLength() const { return maxLength_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // The part of `text` that fits in what is left of the box.
+    QString Fitting(const QString& text) const;
+    int maxLength_;
+};
+
+// A player's name, which the user double-clicks for his balance sheet.
+class NameLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void DoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include "diary/diaryrecord.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+
+// The roster: the names of the (at most) 20 players of the user's team, in
+// two columns of ten. The first box is the user's own name when he plays.
+class Form1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    QString RosterBox(int i) const;
+    void SetRosterBox(int i, const QString& text);
+    // True when any box holds a name.
+    bool HasNames() const;
+    void ClearRoster();
+
+    // "&Suite": checks the names, stores them as the diary's roster and
+    // brings the diary window back with them.
+    void OnSuite();
+
+    // The roster window keeps its close box: closing it drops the names
+    // typed without applying them.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::array<QLineEdit*, kRosterSize> noma_{};
+};

@@ -1,0 +1,102 @@
+#pragma once
+#include "diary/diarymatch.h"
+#include "store/ui/forms.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class DateBox;
+class DigitBox;
+class CommentBox;
+class FreeTextBox;
+class NameLabel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TeamNameBox;
+
+// The diary's match window: one match of the user's team at a time, typed
+// here and moved between the window and the diary file.
+class Matche : public QMainWindow, public DiaryMatchPort, public Activatable {
+    Q_OBJECT
+public:
+    explicit Matche(QWidget* parent = nullptr);
+
+    // Writes what the window shows as record n (0 is taken as 1, and stored
+    // back). False, the user told, when the file could not be written; the
+    // window then keeps what it shows.
+    bool WriteDiaryMatch(int& n);
+    // Reads record n into the diary buffer and the window (an empty record
+    // changes nothing but the roster of record 1), then sets the number and
+    // the match commands.
+    void ReadDiaryMatch(int& n);
+
+    // What the controls show, and showing a match on them.
+    MatchShown Shown() const;
+    void Show(const MatchShown& shown);
+
+    // Commands.
+    void NextMatch();
+    void PreviousMatch();
+    void Retour();
+    void EraseMatch();
+    void EraseGoals();
+    void ErasePlayers();
+    void ShowRoster();
+    void ShowHelp();
+    static QString HelpText();
+
+    // The roster window's "&Suite": the player rows all usable again, then
+    // the names shown.
+    void EnableAllRows();
+    void SetPlayerNames(const std::array<QString, kRosterSize>& names);
+
+    void ClearFields() override;
+    void OnActivated() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void ClearMatchForm();
+    // Saves `shown` as record n, team names the buffer's where its boxes are
+    // blank; on success the buffer becomes the record written.
+    bool WriteShown(int& n, const MatchShown& shown, const DiaryRecord& buffer);
+    void SetRowEnabled(int i, bool enabled);
+    void SetNextEnabled(bool enabled);
+    void SetPreviousEnabled(bool enabled);
+    // True when the match shown has a team name worth saving.
+    bool HasTeamNames() const;
+    bool RosterKnown() const;
+    QString DiaryPath() const;
+
+    QLabel* numeros_ = nullptr;
+    QComboBox* typeDeMatch_ = nullptr;
+    QComboBox* resulta_ = nullptr;
+    std::array<TeamNameBox*, 2> equipeA_{};
+    std::array<DigitBox*, 2> scoreA_{};
+    DateBox* dater_ = nullptr;
+    QComboBox* ambiance_ = nullptr;
+    QComboBox* terrain_ = nullptr;
+    QComboBox* climat_ = nullptr;
+    CommentBox* commentaires_ = nullptr;
+    FreeTextBox* butcsc_ = nullptr;
+    std::array<NameLabel*, kRosterSize> label7_{};
+    std::array<DigitBox*, kRosterSize> butsA_{};
+    std::array<QCheckBox*, kRosterSize> check1_{};
+    std::array<QCheckBox*, kRosterSize> cj_{};
+    std::array<QCheckBox*, kRosterSize> cr_{};
+    std::array<QCheckBox*, kRosterSize> bl_{};
+
+    QPushButton* command1_ = nullptr; // previous match
+    QPushButton* command2_ = nullptr; // next match
+    QPushButton* retourBT_ = nullptr;
+    QAction* mnavant_ = nullptr;
+    QAction* mnapres_ = nullptr;
+};

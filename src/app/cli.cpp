@@ -1,6 +1,9 @@
-// zorvane-cli: the reports of a league on the command line, from the same
-// libraries as the windows. It reads the league and match-day files and
-// never creates or writes anything.
+// zorvane-cli: the reports of a league and of its team diary on the command
+// line, from the same libraries as the windows. It reads the league's files
+// and never creates or writes anything.
+#include "diary/balance.h"
+#include "diary/diarytext.h"
+#include "diary/diarywalk.h"
 #include "reports/season.h"
 #include "reports/standingstext.h"
 #include "reports/teamresults.h"
@@ -20,7 +23,10 @@ const char* const kUsage =
     "Usage : zorvane-cli classement FICHIER.zrv [--journee N] [--csv]\n"
     "        zorvane-cli resultats FICHIER.zrv EQUIPE [--victoires | --nuls | --defaites] [--csv]\n"
     "        zorvane-cli statistiques FICHIER.zrv [--csv]\n"
-    "        zorvane-cli evolution FICHIER.zrv [--csv]";
+    "        zorvane-cli evolution FICHIER.zrv [--csv]\n"
+    "        zorvane-cli matches FICHIER.zrv [--csv]\n"
+    "        zorvane-cli joueurs FICHIER.zrv [--liste joues|buts|jaunes|rouges|blesses] [--csv]\n"
+    "        zorvane-cli bilan FICHIER.zrv [--joueur N] [--championnat | --coupe | --amical] [--csv]";
 
 int Fail(const QString& message, int code)
 {
@@ -41,7 +47,7 @@ struct Opened {
     int error = 0;
 };
 
-Opened OpenLeague(const QString& path)
+Opened OpenLeague(const QString& path, bool needDays = true)
 {
     Opened o;
     switch (ReadLeagueFile(path, o.league)) {
@@ -55,6 +61,8 @@ Opened OpenLeague(const QString& path)
     case LeagueFileCheck::Valid: break;
     }
     o.dayFile = DayFileNameOf(path);
+    if (!needDays)
+        return o;
     // A missing match-day file is a league with nothing played; one that is
     // there and cannot be read would print a table of zeros that lies.
     if (!RecordFile::Readable(o.dayFile))
@@ -159,6 +167,118 @@ int SeasonReport(QStringList args, bool csv, QString (*table)(const Season&), QS
     return Print(csv ? csvText(season) : table(season));
 }
 
+// The league of `path` and the first records of its diary; a league without
+// a diary has an empty one.
+struct OpenedDiary {
+    LeagueRecord league;
+    std::vector<DiaryRecord> head;
+    int error = 0;
+};
+
+OpenedDiary OpenDiary(const QString& path)
+{
+    OpenedDiary d;
+    const Opened o = OpenLeague(path, false);
+    d.error = o.error;
+    if (d.error)
+        return d;
+    d.league = o.league;
+    const QString diary = DiaryFileNameOf(path);
+    bool readable = true;
+    d.head = ReadDiaryHead(diary, &readable);
+    if (!readable)
+        d.error = Fail(QStringLiteral("Impossible de lire le fichier ") + diary, 1);
+    return d;
+}
+
+int Matches(const QStringList& args, bool csv)
+{
+    if (args.size() != 1)
+        return Usage();
+    const OpenedDiary d = OpenDiary(args.at(0));
+    if (d.error)
+        return d.error;
+    const MatchListing listing = ListMatches(d.head, MatchLineLayout::ScoresBesideTeams);
+    return Print(csv ? MatchesCsv(listing, d.head) : MatchesText(listing));
+}
+
+int Players(QStringList args, bool csv)
+{
+    bool bad = false;
+    const std::optional<QString> list = TakeValue(args, QStringLiteral("--liste"), bad);
+    if (bad || args.size() != 1)
+        return Usage();
+    const struct {
+        const char* name;
+        PlayerListKind kind;
+    } kinds[] = {{"joues", PlayerListKind::Appearances},
+                 {"buts", PlayerListKind::Goals},
+                 {"jaunes", PlayerListKind::YellowCards},
+                 {"rouges", PlayerListKind::RedCards},
+                 {"blesses", PlayerListKind::Injuries}};
+    std::optional<PlayerListKind> kind;
+    if (list) {
+        for (const auto& k : kinds)
+            if (*list == QLatin1String(k.name))
+                kind = k.kind;
+        if (!kind)
+            return Fail(QStringLiteral("Liste inconnue : ") + PrintableText(*list) +
+                            QStringLiteral(" (joues, buts, jaunes, rouges ou blesses)"),
+                        2);
+    }
+    const OpenedDiary d = OpenDiary(args.at(0));
+    if (d.error)
+        return d.error;
+    const Roster roster = StoredRoster(d.head);
+    if (kind) {
+        const QList<RankedPlayer> rows = RankedList(CountPlayers(d.head, roster, *kind).count, roster);
+        return Print(csv ? RankedCsv(rows) : RankedText(rows));
+    }
+    const QList<PlayerTotals> rows = RosterTotals(d.head, roster);
+    return Print(csv ? PlayersCsv(rows) : PlayersText(rows));
+}
+
+int Balance(QStringList args, bool csv)
+{
+    bool bad = false;
+    const std::optional<QString> player = TakeValue(args, QStringLiteral("--joueur"), bad);
+    BalanceVariant variant = player ? BalanceVariant::Player : BalanceVariant::General;
+    int kinds = 0;
+    const struct {
+        const char* option;
+        BalanceVariant variant;
+    } options[] = {{"--championnat", BalanceVariant::League},
+                   {"--coupe", BalanceVariant::Cup},
+                   {"--amical", BalanceVariant::Friendly}};
+    for (const auto& o : options) {
+        if (args.removeAll(QString::fromLatin1(o.option)) > 0) {
+            variant = o.variant;
+            ++kinds;
+        }
+    }
+    if (bad || kinds > 1 || args.size() != 1)
+        return Usage();
+    int slot = 0;
+    if (player) {
+        bool number = false;
+        slot = player->toInt(&number);
+        if (!number || slot < 0 || slot >= kRosterSize)
+            return Fail(
+                QStringLiteral("Le joueur doit être un numéro compris entre 0 et 19 : ") + PrintableText(*player), 2);
+    }
+    const OpenedDiary d = OpenDiary(args.at(0));
+    if (d.error)
+        return d.error;
+    const Roster roster = StoredRoster(d.head);
+    if (player && roster[size_t(slot)].isEmpty())
+        return Fail(QStringLiteral("Aucun joueur n'est inscrit à la place %1 de la liste des joueurs.").arg(slot), 2);
+    const QString team = UpperAnsi(d.league.Names(1).trimmed());
+    const QString name = roster[size_t(slot)];
+    const QList<BalanceRow> rows =
+        BalanceRows(CountBalance(d.head, variant, slot, team), variant == BalanceVariant::Player, QLatin1Char('.'));
+    return Print(csv ? BalanceCsv(rows) : BalanceText(BalanceTitle(variant, name, team), name, team, rows));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -177,5 +297,11 @@ int main(int argc, char* argv[])
         return SeasonReport(args, csv, StatisticsTable, StatisticsCsv);
     if (command == QLatin1String("evolution"))
         return SeasonReport(args, csv, EvolutionTable, EvolutionCsv);
+    if (command == QLatin1String("matches"))
+        return Matches(args, csv);
+    if (command == QLatin1String("joueurs"))
+        return Players(args, csv);
+    if (command == QLatin1String("bilan"))
+        return Balance(args, csv);
     return Usage();
 }

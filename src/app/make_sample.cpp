@@ -1,6 +1,7 @@
 // Writes the sample league EXEMPLE (10 teams, the first six match days
-// played) into the folder given on the command line. A league already there
-// is left as it is.
+// played) and the diary of its first team into the folder given on the
+// command line. A league already there is left as it is.
+#include "diary/diarymatch.h"
 #include "store/ansi.h"
 #include "store/collation.h"
 #include "store/recordfile.h"
@@ -22,13 +23,14 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const QString leagueFile = folder.filePath(QStringLiteral("EXEMPLE.zrv"));
     const QString dayFile = folder.filePath(QStringLiteral("EXEMPLE.zrj"));
-    if (QFileInfo::exists(leagueFile) || QFileInfo::exists(dayFile))
+    const QString diaryFile = folder.filePath(QStringLiteral("EXEMPLE.zrd"));
+    if (QFileInfo::exists(leagueFile) || QFileInfo::exists(dayFile) || QFileInfo::exists(diaryFile))
         return 0;
 
     const QStringList teams = {
-        QStringLiteral("Olympique Nord"), QStringLiteral("AS Bellevue"), QStringLiteral("Étoile Sud"),
-        QStringLiteral("FC Rivière"),     QStringLiteral("US Les Pins"), QStringLiteral("Stade Vallon"),
-        QStringLiteral("SC Colline"),     QStringLiteral("Racing Port"), QStringLiteral("AJ Moulins"),
+        QStringLiteral("Olympic Nord"),  QStringLiteral("AS Bellevue"), QStringLiteral("Étoile Sud"),
+        QStringLiteral("FC Rivière"),    QStringLiteral("US Les Pins"), QStringLiteral("Stade Vallon"),
+        QStringLiteral("SC Colline"),    QStringLiteral("Racing Port"), QStringLiteral("AJ Moulins"),
         QStringLiteral("Entente Ouest"),
     };
     LeagueRecord league;
@@ -58,6 +60,53 @@ int main(int argc, char* argv[])
         state = state * 1103515245u + 12345u;
         return int((state >> 16) % quint32(most + 1));
     };
+    // The first team's diary: its league matches as they were played, with
+    // the players of its roster. Its name fits the diary's 12 characters, so
+    // the balance sheets find it in the matches.
+    const QStringList roster = {QStringLiteral("MOI"),      QStringLiteral("DURAND"), QStringLiteral("LEROY"),
+                                QStringLiteral("MOREAU"),   QStringLiteral("SIMON"),  QStringLiteral("LAURENT"),
+                                QStringLiteral("MICHEL"),   QStringLiteral("GARCIA"), QStringLiteral("DAVID"),
+                                QStringLiteral("BERTRAND"), QStringLiteral("ROUX"),   QStringLiteral("VINCENT"),
+                                QStringLiteral("FOURNIER"), QStringLiteral("MOREL")};
+    int diaryMatches = 0;
+    auto writeDiaryMatch = [&](const QString& date, int kind, const QString& home, const QString& away, int homeGoals,
+                               int awayGoals, bool ownAtHome) {
+        MatchShown m;
+        for (int i = 0; i < roster.size(); ++i)
+            m.names[size_t(i)] = roster.at(i);
+        m.kind = kind;
+        m.home = home;
+        m.away = away;
+        m.homeScore = QString::number(homeGoals);
+        m.awayScore = QString::number(awayGoals);
+        m.date = date;
+        const int own = ownAtHome ? homeGoals : awayGoals;
+        const int other = ownAtHome ? awayGoals : homeGoals;
+        m.result = own > other ? 0 : own == other ? 1 : 2;
+        m.atmosphere = (diaryMatches % 3) + 1;
+        m.pitch = diaryMatches % 2 == 0 ? 0 : 2;
+        m.weather = diaryMatches % 4 == 1 ? 1 : 0;
+        // Eleven players of the fourteen, the scorers among the forwards.
+        for (int i = 0; i < 11; ++i)
+            m.played[size_t((i + diaryMatches) % roster.size())] = true;
+        std::array<int, kRosterSize> scored{};
+        for (int g = 0; g < own; ++g)
+            ++scored[size_t(1 + (g * 3 + diaryMatches) % 6)];
+        for (int i = 0; i < roster.size(); ++i) {
+            if (scored[size_t(i)] > 0) {
+                m.played[size_t(i)] = true;
+                m.goals[size_t(i)] = QString::number(qMin(9, scored[size_t(i)]));
+            }
+        }
+        if (diaryMatches % 2 == 1)
+            m.yellow[size_t(3 + diaryMatches % 5)] = true;
+        if (diaryMatches == 4)
+            m.injured[2] = true;
+        ++diaryMatches;
+        return RecordFile::Write(diaryFile, kDiaryRecordSize, diaryMatches,
+                                 EncodeDiary(RecordFromShown(m, DiaryRecord())));
+    };
+
     for (int day = 1; day <= playedDays; ++day) {
         QList<int> order = {0};
         for (int i = 0; i < n - 1; ++i)
@@ -77,13 +126,22 @@ int main(int argc, char* argv[])
                 std::swap(home, away); // nobody plays at home every time
             record.Teams(2 * m + 1) = qint16(sorted.indexOf(upper.at(home)));
             record.Teams(2 * m + 2) = qint16(sorted.indexOf(upper.at(away)));
-            record.Scores(2 * m + 1) = QString::number(goals(4));
-            record.Scores(2 * m + 2) = QString::number(goals(3));
+            const int homeGoals = goals(4);
+            const int awayGoals = goals(3);
+            record.Scores(2 * m + 1) = QString::number(homeGoals);
+            record.Scores(2 * m + 2) = QString::number(awayGoals);
+            if ((home == 0 || away == 0) &&
+                !writeDiaryMatch(record.Date, 1, teams.at(home), teams.at(away), homeGoals, awayGoals, home == 0))
+                return 1;
         }
         if (day == 5)
             record.Scores(4) = QStringLiteral("F");
         if (!RecordFile::Write(dayFile, kDayRecordSize, day, EncodeDay(record)))
             return 1;
     }
+    // A cup match and a friendly between the league's days.
+    if (!writeDiaryMatch(QStringLiteral("18/10/2026"), 2, teams.at(0), QStringLiteral("AS Montagne"), 2, 1, true) ||
+        !writeDiaryMatch(QStringLiteral("25/10/2026"), 0, QStringLiteral("FC Amis"), teams.at(0), 3, 3, false))
+        return 1;
     return 0;
 }

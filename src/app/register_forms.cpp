@@ -1,7 +1,10 @@
 #include "app/register_forms.h"
 
+#include "diary/bilan.h"
 #include "diary/form1.h"
+#include "diary/listematch.h"
 #include "diary/matche.h"
+#include "diary/playerlist.h"
 #include "reports/feuille4.h"
 #include "reports/form2.h"
 #include "reports/form3.h"
@@ -31,4 +34,9 @@ void RegisterAllForms()
     Forms::Register(FormName::Statistics, [] { return new Stat; });
     Forms::Register(FormName::DiaryMatch, [] { return new Matche; });
     Forms::Register(FormName::Roster, [] { return new Form1; });
+    Forms::Register(FormName::MatchList, [] { return new ListeMatch; });
+    Forms::Register(FormName::Scorers, [] { return new PlayerList(PlayerList::Which::Scorers); });
+    Forms::Register(FormName::Cards, [] { return new PlayerList(PlayerList::Which::Cards); });
+    Forms::Register(FormName::Injured, [] { return new PlayerList(PlayerList::Which::Injured); });
+    Forms::Register(FormName::Balance, [] { return new Bilan; });
 }

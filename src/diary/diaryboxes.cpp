@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -154,6 +155,13 @@ void CommentBox::insertFromMimeData(const QMimeData* source)
     const QString kept = Fitting(source->text());
     if (!kept.isEmpty())
         textCursor().insertText(kept);
+}
+
+void NameLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+    QLabel::mouseReleaseEvent(event);
 }
 
 void NameLabel::mouseDoubleClickEvent(QMouseEvent* event)

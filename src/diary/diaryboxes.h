@@ -67,15 +67,18 @@ private:
     int maxLength_;
 };
 
-// A player's name, which the user double-clicks for his balance sheet.
+// A player's name, which the user clicks (a list's row) or double-clicks
+// (his balance sheet).
 class NameLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
 
 signals:
+    void Clicked();
     void DoubleClicked();
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -1,6 +1,8 @@
 #include "diary/diarymatch.h"
 
 #include "store/ansi.h"
+#include "store/global.h"
+#include "store/matchdays.h"
 #include "store/texts.h"
 
 namespace {
@@ -145,4 +147,9 @@ DiaryState& Diary()
 {
     static DiaryState state;
     return state;
+}
+
+QString CurrentDiaryPath()
+{
+    return DiaryFileNameOf(League().LeagueFileName);
 }

@@ -89,3 +89,6 @@ struct DiaryState {
     int StartMatch = 0;
 };
 DiaryState& Diary();
+
+// The diary file of the open league (NAME.zrd beside NAME.zrv).
+QString CurrentDiaryPath();

@@ -1,7 +1,10 @@
 #include "diary/matche.h"
 
+#include "diary/bilan.h"
 #include "diary/diaryboxes.h"
 #include "diary/form1.h"
+#include "diary/listematch.h"
+#include "diary/playerlist.h"
 #include "store/global.h"
 #include "store/matchdays.h"
 #include "store/palette.h"
@@ -69,6 +72,16 @@ void Select(QComboBox* box, int index)
 {
     if (box->currentIndex() != index)
         box->setCurrentIndex(index);
+}
+
+// The next-match command after a read: out of reach on an empty record, in
+// reach on a record with both names, as it was when only one is there.
+void FollowTeamNames(const DiaryRecord& r, bool& next)
+{
+    auto zeroAt6 = [](const QString& name) { return name.size() <= 5 || name.at(5) == QChar(0); };
+    const bool homeZero = zeroAt6(r.HomeTeam);
+    if (homeZero == zeroAt6(r.AwayTeam))
+        next = !homeZero;
 }
 
 void Tick(QCheckBox* box, bool ticked)
@@ -312,6 +325,39 @@ void Matche::BuildControls()
     retourBT_->setDefault(true);
     connect(retourBT_, &QPushButton::clicked, this, &Matche::Retour);
 
+    // The reports.
+    auto button = [this](const char* name) { return findChild<QPushButton*>(Text(name)); };
+    connect(button("ListeBT(1)"), &QPushButton::clicked, this,
+            [this] { ShowMatchList(MatchLineLayout::ScoresBesideTeams); });
+    const struct {
+        const char* name;
+        PlayerListKind kind;
+    } lists[] = {{"JouéBT(0)", PlayerListKind::Appearances},
+                 {"ButeursBT(0)", PlayerListKind::Goals},
+                 {"Command3", PlayerListKind::Injuries},
+                 {"cartonJ(0)", PlayerListKind::YellowCards},
+                 {"cartonR(1)", PlayerListKind::RedCards}};
+    for (const auto& l : lists) {
+        const PlayerListKind kind = l.kind;
+        connect(button(l.name), &QPushButton::clicked, this, [this, kind] { ShowPlayerList(kind, false); });
+    }
+    const struct {
+        const char* name;
+        BalanceVariant variant;
+    } sheets[] = {{"BilanBT", BalanceVariant::General},
+                  {"BTchampionnat(0)", BalanceVariant::League},
+                  {"btcoupe", BalanceVariant::Cup},
+                  {"Btamical", BalanceVariant::Friendly}};
+    for (const auto& b : sheets) {
+        const BalanceVariant variant = b.variant;
+        connect(button(b.name), &QPushButton::clicked, this, [this, variant] { ShowBalanceSheet(variant, 0); });
+    }
+    for (int i = 0; i < kRosterSize; ++i)
+        connect(label7_[i], &NameLabel::DoubleClicked, this, [this, i] {
+            if (!label7_[i]->text().trimmed().isEmpty())
+                ShowBalanceSheet(BalanceVariant::Player, i);
+        });
+
     // Typing order: the match, the teams and score, the rows, the commands.
     QList<QWidget*> order{typeDeMatch_, resulta_,  dater_,   equipeA_[0], scoreA_[0],   scoreA_[1],
                           equipeA_[1],  ambiance_, terrain_, climat_,     commentaires_};
@@ -344,21 +390,28 @@ void Matche::BuildMenus()
             a->setShortcut(key);
         return a;
     };
-    add(choix, "mnmatchs", "&Liste des matches", Qt::Key_F9);
-    add(choix, "mnbuteurs", "Bu&teurs", Qt::Key_F8);
+    connect(add(choix, "mnmatchs", "&Liste des matches", Qt::Key_F9), &QAction::triggered, this,
+            [this] { ShowMatchList(MatchLineLayout::ScoresAfterTeams); });
+    auto list = [this](QAction* a, PlayerListKind kind, bool byMenu) {
+        connect(a, &QAction::triggered, this, [this, kind, byMenu] { ShowPlayerList(kind, byMenu); });
+    };
+    auto sheet = [this](QAction* a, BalanceVariant variant) {
+        connect(a, &QAction::triggered, this, [this, variant] { ShowBalanceSheet(variant, 0); });
+    };
+    list(add(choix, "mnbuteurs", "Bu&teurs", Qt::Key_F8), PlayerListKind::Goals, false);
     QMenu* bilan = choix->addMenu(QStringLiteral("B&ilan"));
     bilan->setObjectName(QStringLiteral("mnbilan"));
-    add(bilan, "mnBilGeneral", "&Général", Qt::Key_F7);
-    add(bilan, "mnBilChamp", "&Championnat", 0);
-    add(bilan, "mnBilCoupe", "C&oupe", 0);
-    add(bilan, "mnBilAmi", "&Amical", 0);
+    sheet(add(bilan, "mnBilGeneral", "&Général", Qt::Key_F7), BalanceVariant::General);
+    sheet(add(bilan, "mnBilChamp", "&Championnat", 0), BalanceVariant::League);
+    sheet(add(bilan, "mnBilCoupe", "C&oupe", 0), BalanceVariant::Cup);
+    sheet(add(bilan, "mnBilAmi", "&Amical", 0), BalanceVariant::Friendly);
     bilan->addSeparator()->setObjectName(QStringLiteral("mnrie"));
-    add(choix, "mnjoue", "&Joués", Qt::Key_F6);
+    list(add(choix, "mnjoue", "&Joués", Qt::Key_F6), PlayerListKind::Appearances, false);
     QMenu* cartons = choix->addMenu(QStringLiteral("Cartons "));
     cartons->setObjectName(QStringLiteral("mncarton"));
-    add(cartons, "mncj", "&Jaunes", Qt::Key_F5);
-    add(cartons, "mncr", "&Rouges", Qt::Key_F4);
-    add(choix, "mnBlesse", "&Blessés", Qt::Key_F3);
+    list(add(cartons, "mncj", "&Jaunes", Qt::Key_F5), PlayerListKind::YellowCards, true);
+    list(add(cartons, "mncr", "&Rouges", Qt::Key_F4), PlayerListKind::RedCards, true);
+    list(add(choix, "mnBlesse", "&Blessés", Qt::Key_F3), PlayerListKind::Injuries, true);
     choix->addSeparator()->setObjectName(QStringLiteral("mnrien"));
     connect(add(choix, "mnliste", "Li&ste joueurs", 0), &QAction::triggered, this, &Matche::ShowRoster);
     choix->addSeparator()->setObjectName(QStringLiteral("mnre"));
@@ -427,17 +480,12 @@ void Matche::Show(const MatchShown& s)
     }
 }
 
-QString Matche::DiaryPath() const
-{
-    return DiaryFileNameOf(League().LeagueFileName);
-}
-
 bool Matche::WriteShown(int& n, const MatchShown& shown, const DiaryRecord& buffer)
 {
     if (n == 0)
         n = 1;
     const DiaryRecord record = RecordFromShown(shown, buffer);
-    const QString path = DiaryPath();
+    const QString path = CurrentDiaryPath();
     if (!RecordFile::Write(path, kDiaryRecordSize, n, EncodeDiary(record))) {
         // Never silent: the user keeps what he typed and is told why.
         ReportWriteFailure(path);
@@ -461,14 +509,11 @@ void Matche::ReadDiaryMatch(int& n)
     if (n == 0)
         n = 1;
     // Opening the diary for a read creates it when it is not there yet.
-    const DiaryRecord record = DecodeDiary(RecordFile::Read(DiaryPath(), kDiaryRecordSize, n, true));
+    const DiaryRecord record = DecodeDiary(RecordFile::Read(CurrentDiaryPath(), kDiaryRecordSize, n, true));
     Diary().Buffer = record;
-    const bool homeZero = record.HomeTeam.size() <= 5 || record.HomeTeam.at(5) == QChar(0);
-    const bool awayZero = record.AwayTeam.size() <= 5 || record.AwayTeam.at(5) == QChar(0);
-    if (homeZero && awayZero)
-        SetNextEnabled(false);
-    else if (!homeZero && !awayZero)
-        SetNextEnabled(true);
+    bool next = command2_->isEnabled();
+    FollowTeamNames(record, next);
+    SetNextEnabled(next);
     Show(ShownAfterRead(Shown(), record, n));
     SetTextIfChanged(numeros_, QLatin1Char(' ') + QString::number(n));
     SetPreviousEnabled(n > 1);
@@ -534,7 +579,7 @@ bool Matche::RosterKnown() const
 {
     if (auto* roster = qobject_cast<Form1*>(Forms::Loaded(FormName::Roster)); roster && roster->HasNames())
         return true;
-    return HoldsRoster(DecodeDiary(RecordFile::Read(DiaryPath(), kDiaryRecordSize, 1, false)));
+    return HoldsRoster(DecodeDiary(RecordFile::Read(CurrentDiaryPath(), kDiaryRecordSize, 1, false)));
 }
 
 void Matche::OnActivated()
@@ -572,7 +617,8 @@ void Matche::NextMatch()
         // follows it; a match still to be typed is not left.
         const bool erased = IsErasedMatch(d.Buffer);
         const int next = d.MatchNo + 1;
-        if (!erased || IsEmptyDiaryRecord(DecodeDiary(RecordFile::Read(DiaryPath(), kDiaryRecordSize, next, false))))
+        if (!erased ||
+            IsEmptyDiaryRecord(DecodeDiary(RecordFile::Read(CurrentDiaryPath(), kDiaryRecordSize, next, false))))
             return;
     } else if (!WriteDiaryMatch(d.MatchNo)) {
         return;
@@ -648,6 +694,79 @@ void Matche::ShowRoster()
     CentreForm(this);
     Services::Get().Message(Text("Veuillez entrer le nom des joueurs de l'équipe ."),
                             QStringLiteral("Liste des joueurs :"));
+}
+
+Roster Matche::PlayerNames() const
+{
+    Roster names;
+    for (int i = 0; i < kRosterSize; ++i)
+        names[size_t(i)] = label7_[i]->text();
+    return names;
+}
+
+void Matche::EndWalk(const std::vector<DiaryRecord>& head, const WalkEnd& end)
+{
+    const int last = qBound(1, end.lastRead, int(head.size()));
+    MatchShown shown = Shown();
+    bool next = command2_->isEnabled();
+    for (int n = 1; n <= last; ++n) {
+        const DiaryRecord& r = head[size_t(n - 1)];
+        FollowTeamNames(r, next);
+        shown = ShownAfterRead(shown, r, n);
+    }
+    Show(shown);
+    SetNextEnabled(next);
+    SetPreviousEnabled(last > 1);
+    SetTextIfChanged(numeros_, QLatin1Char(' ') + QString::number(last));
+    Diary().Buffer = head[size_t(last - 1)];
+    Diary().MatchNo = end.matchNo;
+}
+
+bool Matche::SaveBeforeReport(bool strict)
+{
+    const QString home = equipeA_[0]->text();
+    const QString away = equipeA_[1]->text();
+    const QString erased(kDiaryTeamWidth, QLatin1Char(' '));
+    if (home.isEmpty() && away.isEmpty())
+        return true;
+    if (strict && home == erased && away == erased)
+        return true;
+    return WriteDiaryMatch(Diary().MatchNo);
+}
+
+void Matche::ShowMatchList(MatchLineLayout layout)
+{
+    auto* list = Forms::Get<ListeMatch>(FormName::MatchList);
+    if (!list || !SaveBeforeReport(false))
+        return;
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const MatchListing listing = ListMatches(head, layout);
+    EndWalk(head, listing.end);
+    list->ShowLines(listing.lines);
+    hide();
+}
+
+void Matche::ShowPlayerList(PlayerListKind kind, bool byMenu)
+{
+    const bool cards = kind == PlayerListKind::YellowCards || kind == PlayerListKind::RedCards;
+    const bool strict = kind == PlayerListKind::Injuries || (cards && byMenu);
+    if (!SaveBeforeReport(strict))
+        return;
+    const QString window = kind == PlayerListKind::Appearances || kind == PlayerListKind::Goals ? FormName::Scorers
+                           : cards                                                              ? FormName::Cards
+                                                                                                : FormName::Injured;
+    if (auto* list = Forms::Get<PlayerList>(window))
+        list->Present(kind, cards && byMenu);
+}
+
+void Matche::ShowBalanceSheet(BalanceVariant variant, int slot)
+{
+    // The save rule of the previous-match command.
+    if (HasTeamNames() && !WriteDiaryMatch(Diary().MatchNo))
+        return;
+    hide();
+    if (auto* sheet = Forms::Get<Bilan>(FormName::Balance))
+        sheet->Present(variant, slot);
 }
 
 QString Matche::HelpText()

@@ -1,5 +1,7 @@
 #pragma once
+#include "diary/balance.h"
 #include "diary/diarymatch.h"
+#include "diary/diarywalk.h"
 #include "store/ui/forms.h"
 
 #include <QMainWindow>
@@ -49,6 +51,20 @@ public:
     void ShowHelp();
     static QString HelpText();
 
+    // The diary's reports. Each saves the match shown first (a failed save
+    // is told and the window stays), then walks the diary.
+    void ShowMatchList(MatchLineLayout layout);
+    // `byMenu`: the card menu items save by the stricter rule and colour the
+    // counts one rank at a time.
+    void ShowPlayerList(PlayerListKind kind, bool byMenu);
+    void ShowBalanceSheet(BalanceVariant variant, int slot);
+
+    // The roster names the player rows show.
+    Roster PlayerNames() const;
+    // Leaves the window as reading records 1 to end.lastRead one after the
+    // other leaves it, with the match number at end.matchNo.
+    void EndWalk(const std::vector<DiaryRecord>& head, const WalkEnd& end);
+
     // The roster window's "&Suite": the player rows all usable again, then
     // the names shown.
     void EnableAllRows();
@@ -74,7 +90,9 @@ private:
     // True when the match shown has a team name worth saving.
     bool HasTeamNames() const;
     bool RosterKnown() const;
-    QString DiaryPath() const;
+    // Saves the match before a report: when a team box holds text, and (by
+    // the stricter rule) not the 12 blanks of an erased match read back.
+    bool SaveBeforeReport(bool strict);
 
     QLabel* numeros_ = nullptr;
     QComboBox* typeDeMatch_ = nullptr;

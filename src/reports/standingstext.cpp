@@ -27,42 +27,7 @@ QString Line(const QString& rank, const QString& club, const QStringList& values
     return line;
 }
 
-// A league file is outside input: its texts must not reach the user's
-// terminal as control sequences (escape, carriage return, bell...).
-bool IsControl(QChar c)
-{
-    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
-}
-
-QString CsvField(const QString& text)
-{
-    // RFC 4180: a field holding a comma, a quote or a line break is quoted,
-    // its quotes doubled. Other control characters are replaced, as in the
-    // text table.
-    QString field;
-    bool quote = false;
-    for (QChar c : text) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char(',') || c == QLatin1Char('"'))
-            quote = true;
-        else if (IsControl(c))
-            c = QLatin1Char('?');
-        field += c;
-        if (c == QLatin1Char('"'))
-            field += c;
-    }
-    return quote ? QLatin1Char('"') + field + QLatin1Char('"') : field;
-}
-
 } // namespace
-
-QString PrintableText(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out)
-        if (IsControl(c))
-            c = QLatin1Char('?');
-    return out;
-}
 
 QString StandingsTable(const Season& report)
 {

@@ -51,13 +51,13 @@ QString FormatFixed(double value, int decimals, QChar decimalPoint)
     return text;
 }
 
+} // namespace
+
 QChar SystemDecimalPoint()
 {
     const QString point = QLocale::system().decimalPoint();
     return point.isEmpty() ? QLatin1Char('.') : point.at(0);
 }
-
-} // namespace
 
 QString Format2(double value, QChar decimalPoint)
 {
@@ -103,4 +103,43 @@ bool ScoreIsForfeit(const QString& score)
 bool ScoreIsTapisVert(const QString& score)
 {
     return QStringView(score).trimmed().compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+// A league file is outside input: its texts must not reach the user's
+// terminal as control sequences (escape, carriage return, bell...).
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
+} // namespace
+
+QString PrintableText(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (IsControl(c))
+            c = QLatin1Char('?');
+    return out;
+}
+
+QString CsvField(const QString& text)
+{
+    // RFC 4180: a field holding a comma, a quote or a line break is quoted,
+    // its quotes doubled. Other control characters are replaced, as in the
+    // text tables.
+    QString field;
+    bool quote = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char(',') || c == QLatin1Char('"'))
+            quote = true;
+        else if (IsControl(c))
+            c = QLatin1Char('?');
+        field += c;
+        if (c == QLatin1Char('"'))
+            field += c;
+    }
+    return quote ? QLatin1Char('"') + field + QLatin1Char('"') : field;
 }

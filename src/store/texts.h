@@ -15,6 +15,14 @@ QString ControlText(const QString& text);
 // line feed, the last one included.
 QString MessageLines(const QStringList& lines);
 
+// Texts read from the program's files are outside input: printed on the
+// command line, every control character (C0, DEL, C1) becomes "?", so that
+// the user's terminal shows them and never obeys them.
+QString PrintableText(const QString& text);
+// One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line
+// break, its quotes doubled; other control characters become "?".
+QString CsvField(const QString& text);
+
 // Plain decimal text of a number ("-7", "12").
 QString NumText(int n);
 // A number with its sign position: one blank before a non-negative number
@@ -26,6 +34,8 @@ QString SignedText(int n);
 QString Format2(double value, QChar decimalPoint);
 QString Format3(double value, QChar decimalPoint);
 QString Format2(double value);
+// The decimal separator of the user's regional settings.
+QChar SystemDecimalPoint();
 QString Format3(double value);
 
 // Score texts, shared by the sheet's colouring and the season tally.

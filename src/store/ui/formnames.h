@@ -18,4 +18,9 @@ inline const QString Evolution = QStringLiteral("Form5");
 inline const QString Statistics = QStringLiteral("stat");
 inline const QString DiaryMatch = QStringLiteral("matche");
 inline const QString Roster = QStringLiteral("Form1");
+inline const QString MatchList = QStringLiteral("listeMatch");
+inline const QString Scorers = QStringLiteral("buteurs");
+inline const QString Cards = QStringLiteral("carton");
+inline const QString Injured = QStringLiteral("Blesse");
+inline const QString Balance = QStringLiteral("Bilan");
 } // namespace FormName

@@ -91,3 +91,21 @@ QPixmap CardPicture(int width, int height, const QColor& colour)
     p.drawRoundedRect(QRectF(-w / 2, -h / 2, w, h), 2, 2);
     return pix;
 }
+
+QPixmap InjuryPicture(int size)
+{
+    QPixmap pix(size, size);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 8.0, size / 8.0);
+    const double arm = size * 0.2;
+    const double c = size / 2.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 0, 0));
+    p.drawRect(QRectF(c - arm / 2, size * 0.18, arm, size * 0.64));
+    p.drawRect(QRectF(size * 0.18, c - arm / 2, size * 0.64, arm));
+    return pix;
+}

@@ -9,3 +9,5 @@ QPixmap PitchPicture(int width, int height);
 QPixmap ArrowPicture(int size, bool left);
 // A referee's card of the given colour.
 QPixmap CardPicture(int width, int height, const QColor& colour);
+// A first-aid cross, for the injured.
+QPixmap InjuryPicture(int size);

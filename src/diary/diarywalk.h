@@ -1,0 +1,90 @@
+#pragma once
+#include "diary/diaryrecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+// The diary's reports all start from one walk over its first records: the
+// match list, the five player lists and the matches of one player. Plain
+// functions over the records, shared by the windows and zorvane-cli.
+
+// Lists and balance sheets read the first 100 matches; later records can be
+// typed but are never counted.
+constexpr int kDiaryWalkLimit = 100;
+
+// The first 100 records of a diary file, never-written ones as zero records.
+// A missing file is an empty diary; nothing is created. *readable is false
+// when the file is there and cannot be read.
+std::vector<DiaryRecord> ReadDiaryHead(const QString& path, bool* readable = nullptr);
+
+// Where a walk leaves the diary window: the match number it stopped at
+// (101 when it went through) and the last record it read.
+struct WalkEnd {
+    int matchNo = 1;
+    int lastRead = 1;
+};
+
+using Roster = std::array<QString, kRosterSize>;
+
+// The roster names the diary window shows once a walk has read record 1
+// (from `shown`, the names it showed before).
+Roster RosterOfWalk(const Roster& shown, const std::vector<DiaryRecord>& head);
+// The roster stored in record 1, as the window shows it.
+Roster StoredRoster(const std::vector<DiaryRecord>& head);
+
+// Match list -------------------------------------------------------------
+
+enum class MatchLineLayout {
+    ScoresBesideTeams, // the button "&Liste": each team followed by its score
+    ScoresAfterTeams,  // "&Liste des matches" and the players' lists: both teams, then both scores
+};
+
+// One line of the match list: number (with its leading blank), date, teams in
+// capitals, scores and result, each column cut or padded to its width (57
+// characters in all).
+QString MatchLine(const DiaryRecord& record, int n, MatchLineLayout layout);
+
+struct MatchListing {
+    QStringList lines;
+    QList<int> numbers; // the match number of each line
+    WalkEnd end;
+};
+
+// Every match up to the first empty record; erased matches are listed with
+// blank names.
+MatchListing ListMatches(const std::vector<DiaryRecord>& head, MatchLineLayout layout);
+
+// Player lists -------------------------------------------------------------
+
+enum class PlayerListKind { Appearances, Goals, YellowCards, RedCards, Injuries };
+
+struct PlayerCounts {
+    std::array<int, kRosterSize> count{};
+    WalkEnd end;
+};
+
+// Counts per roster slot over the matches before the first one whose home
+// team begins with a blank or a zero byte (an erased match, an empty
+// record). A slot without a name counts nothing.
+PlayerCounts CountPlayers(const std::vector<DiaryRecord>& head, const Roster& names, PlayerListKind kind);
+
+// The rank (1..20) of every slot: larger counts first, equal counts by name
+// from Z to A (names compared on their Windows-1252 codes).
+std::array<int, kRosterSize> RankPlayers(const std::array<int, kRosterSize>& count, const Roster& names);
+
+struct RankedPlayer {
+    QString name;
+    int count = 0;
+    int slot = 0;
+};
+// The rows a list window shows, in order: the named slots with a count.
+QList<RankedPlayer> RankedList(const std::array<int, kRosterSize>& count, const Roster& names);
+
+// The matches of player `name` that his list counts, in the layout of
+// "&Liste des matches", up to the first erased match or empty record.
+MatchListing PlayerMatches(const std::vector<DiaryRecord>& head, const Roster& names, const QString& name,
+                           PlayerListKind kind);

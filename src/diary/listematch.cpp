@@ -1,0 +1,103 @@
+#include "diary/listematch.h"
+
+#include "diary/diarymatch.h"
+#include "store/texts.h"
+#include "store/ui/formkit.h"
+#include "store/ui/formnames.h"
+#include "store/ui/forms.h"
+#include "store/ui/services.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+
+ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(FormName::MatchList);
+    MakeToolWindow(this);
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
+    auto* area = new QWidget(this);
+    setCentralWidget(area);
+    QAction* retour = menuBar()->addAction(QStringLiteral("&Retour"));
+    retour->setObjectName(QStringLiteral("mnRetour"));
+    connect(retour, &QAction::triggered, this, &ListeMatch::Retour);
+    QAction* aide = menuBar()->addAction(QStringLiteral("&Aide"));
+    aide->setObjectName(QStringLiteral("mnAide"));
+    connect(aide, &QAction::triggered, this, &ListeMatch::ShowHelp);
+
+    const struct {
+        const char* text;
+        int x, y;
+    } headings[] = {{"Journée", 8, 14},  {"Date", 62, 14},       {"Club", 180, 4},     {"Recevant", 180, 20},
+                    {"Club se", 330, 4}, {"déplaçant", 330, 20}, {"Résultat", 560, 14}};
+    const QFont headingFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    for (int i = 0; i < 7; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(headings[i].text), area);
+        label->setObjectName(Indexed(QStringLiteral("Label1"), i));
+        label->setFont(headingFont);
+        label->setGeometry(headings[i].x, headings[i].y, 100, 16);
+    }
+    list_ = new QListWidget(area);
+    list_->setObjectName(QStringLiteral("Listematches"));
+    list_->setFont(UiFont(QStringLiteral("Arial"), 12, true));
+    list_->setToolTip(QStringLiteral("Double clique pour aller aux données de ce matche"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setGeometry(8, 40, 640, 350);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &ListeMatch::OpenLine);
+    SetFormSizeTwips(this, 9900, 6600);
+    CentreForm(this);
+}
+
+void ListeMatch::ShowLines(const QStringList& lines)
+{
+    list_->addItems(lines);
+    Forms::Show(this);
+}
+
+void ListeMatch::OpenLine(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    bool number = false;
+    int n = item->text().left(4).remove(QLatin1Char(' ')).toInt(&number);
+    if (!number)
+        n = 0;
+    DiaryState& d = Diary();
+    d.StartMatch = n;
+    d.MatchNo = n;
+    // The caption a player's list gave the window goes with its lines, so
+    // that the whole diary is never shown under a player's title.
+    setWindowTitle(QString());
+    Forms::Show(Forms::Touch(FormName::DiaryMatch));
+    hide();
+    list_->clear();
+}
+
+void ListeMatch::Retour()
+{
+    Forms::Show(Forms::Touch(FormName::DiaryMatch));
+    hide();
+    list_->clear();
+    setWindowTitle(QString());
+}
+
+QString ListeMatch::HelpText()
+{
+    return MessageLines({QStringLiteral("Vous pouvez, en cliquant sur un matche  "),
+                         QStringLiteral("obtenir les informations le concernant .  "), QString()});
+}
+
+void ListeMatch::ShowHelp()
+{
+    Services::Get().Message(HelpText(), QStringLiteral("Aide  "), Services::Buttons::Ok, Services::Icon::Information);
+}
+
+void ListeMatch::closeEvent(QCloseEvent* event)
+{
+    // The close box drops the window; the diary window stays hidden and the
+    // main window comes to the front.
+    event->accept();
+    Forms::Unload(FormName::MatchList);
+    Forms::Show(Forms::Touch(FormName::Sheet));
+}

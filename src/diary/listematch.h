@@ -1,0 +1,28 @@
+#pragma once
+#include <QMainWindow>
+
+class QListWidget;
+class QListWidgetItem;
+
+// The diary's matches, one line each: the whole diary, or the matches of one
+// player. A double click opens the match in the diary window.
+class ListeMatch : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ListeMatch(QWidget* parent = nullptr);
+
+    // Adds the lines (in the order given) and shows the window.
+    void ShowLines(const QStringList& lines);
+    QListWidget* List() const { return list_; }
+
+    void OpenLine(QListWidgetItem* item);
+    void Retour();
+    void ShowHelp();
+    static QString HelpText();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QListWidget* list_;
+};

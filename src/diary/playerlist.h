@@ -1,0 +1,44 @@
+#pragma once
+#include "diary/diarywalk.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QLabel;
+class NameLabel;
+
+// A ranked list of the roster's players: appearances and goals (`buteurs`),
+// yellow and red cards (`carton`), injuries (`Blesse`). A click on a name
+// lists that player's matches.
+class PlayerList : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Which { Scorers, Cards, Injured };
+    explicit PlayerList(Which which, QWidget* parent = nullptr);
+
+    // Walks the diary and fills the window for `kind`. The card menu items
+    // colour the count labels one rank at a time (`colourPerRank`), the
+    // buttons all twenty at the end.
+    void Present(PlayerListKind kind, bool colourPerRank);
+    // The click on row `row`'s name: the player's matches in the match list.
+    void ShowPlayerMatches(int row);
+
+    void Retour();
+    void ShowHelp();
+    static QString HelpText();
+    PlayerListKind Kind() const { return kind_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void EmptyRows();
+    QLabel* Picture(int index) const { return pictures_[size_t(index)]; }
+
+    Which which_;
+    PlayerListKind kind_ = PlayerListKind::Appearances;
+    std::array<NameLabel*, kRosterSize> names_{};
+    std::array<QLabel*, kRosterSize> counts_{};
+    std::array<QLabel*, 2> pictures_{};
+};

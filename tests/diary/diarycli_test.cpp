@@ -1,0 +1,146 @@
+#include "diary_fixture.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+CliRun Cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(ZORVANE_CLI), args);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+class DiaryCliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        WriteLeagueFile(Path("ETE.zrv"),
+                        MakeLeague({QStringLiteral("Moi fc"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
+                                    QStringLiteral("Gamma"), QStringLiteral("Delta"), QStringLiteral("Epsilon"),
+                                    QStringLiteral("Zeta"), QStringLiteral("Eta"), QStringLiteral("Theta"),
+                                    QStringLiteral("Iota")}));
+    }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    void WriteTwoMatches()
+    {
+        DiaryRecord first = Match("Moi fc", "Alpha", "3", "1", 1, 0, {{0, "2", true, true}, {1, "1"}}, "1");
+        first.DateOfMatch = QStringLiteral("05/09/2026");
+        DiaryRecord second = Match("Beta", "Moi fc", "2", "2", 2, 1, {{1, "", true, false, false, true}});
+        second.DateOfMatch = QStringLiteral("12/09/2026");
+        WriteDiary(Path("ETE.zrd"), {first, second}, RosterOf({"MOI", "PAUL", "", "JEAN"}));
+    }
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(DiaryCliTest, MatchesPrintsTheWindowsLinesAndCsv)
+{
+    WriteTwoMatches();
+    const CliRun text = Cli({QStringLiteral("matches"), Path("ETE.zrv")});
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    const QStringList lines = text.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3); // two lines and the final line break
+    EXPECT_EQ(lines[0], QStringLiteral(" 1   05/09/2026  MOI FC        3    ALPHA         1    G "));
+    EXPECT_EQ(lines[1].size(), 57);
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("2    N "))); // trailing blank kept
+
+    const CliRun csv = Cli({QStringLiteral("matches"), Path("ETE.zrv"), QStringLiteral("--csv")});
+    EXPECT_EQ(csv.out, QStringLiteral("numero,date,domicile,score_domicile,exterieur,score_exterieur,resultat\n"
+                                      "1,05/09/2026,MOI FC,3,ALPHA,1,G\n"
+                                      "2,12/09/2026,BETA,2,MOI FC,2,N\n"));
+}
+
+TEST_F(DiaryCliTest, PlayersAndTheirRankedLists)
+{
+    WriteTwoMatches();
+    const CliRun csv = Cli({QStringLiteral("joueurs"), Path("ETE.zrv"), QStringLiteral("--csv")});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out, QStringLiteral("joueur,joues,buts,jaunes,rouges,blesses\n"
+                                      "MOI,1,2,1,0,0\n"
+                                      "PAUL,2,1,0,0,1\n"
+                                      "JEAN,0,0,0,0,0\n"));
+    const CliRun played = Cli({QStringLiteral("joueurs"), Path("ETE.zrv"), QStringLiteral("--liste"),
+                               QStringLiteral("joues"), QStringLiteral("--csv")});
+    EXPECT_EQ(played.out, QStringLiteral("joueur,nombre\nPAUL,2\nMOI,1\n"));
+    const CliRun goals =
+        Cli({QStringLiteral("joueurs"), Path("ETE.zrv"), QStringLiteral("--liste"), QStringLiteral("buts")});
+    EXPECT_EQ(goals.out, QStringLiteral("MOI            2\nPAUL           1\n"));
+    const CliRun unknown =
+        Cli({QStringLiteral("joueurs"), Path("ETE.zrv"), QStringLiteral("--liste"), QStringLiteral("arbitres")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("Liste inconnue : arbitres")));
+}
+
+TEST_F(DiaryCliTest, BalanceSheetRowsAndRefusals)
+{
+    WriteTwoMatches();
+    const CliRun csv = Cli({QStringLiteral("bilan"), Path("ETE.zrv"), QStringLiteral("--csv")});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const QStringList rows = csv.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 1 + 17 + 18);
+    EXPECT_EQ(rows[0], QStringLiteral("moitie,rubrique,valeur,pourcentage"));
+    EXPECT_EQ(rows[1], QStringLiteral("joueur,buts,2,40.00")); // 2 of the team's 5
+    EXPECT_EQ(rows[2], QStringLiteral("joueur,matches,1,50.00"));
+    EXPECT_EQ(rows[3], QStringLiteral("joueur,buts_par_matche,2.00,"));
+    EXPECT_EQ(rows[18], QStringLiteral("equipe,buts,5,"));
+    EXPECT_EQ(rows[21], QStringLiteral("equipe,encaisses_par_matche,1.50,"));
+    EXPECT_EQ(rows.last(), QStringLiteral("equipe,contre_son_camp,1,"));
+
+    // A player's own sheet: goals per match with three decimals.
+    const CliRun paul = Cli({QStringLiteral("bilan"), Path("ETE.zrv"), QStringLiteral("--joueur"), QStringLiteral("1"),
+                             QStringLiteral("--csv")});
+    EXPECT_TRUE(paul.out.contains(QStringLiteral("joueur,buts_par_matche,0.500,\n")));
+    // A kind: the cup sheet counts the second match only.
+    const CliRun cup =
+        Cli({QStringLiteral("bilan"), Path("ETE.zrv"), QStringLiteral("--coupe"), QStringLiteral("--csv")});
+    EXPECT_TRUE(cup.out.contains(QStringLiteral("equipe,matches,1,\n")));
+    // The text form: the title and the window's captions.
+    const CliRun text = Cli({QStringLiteral("bilan"), Path("ETE.zrv")});
+    EXPECT_TRUE(text.out.startsWith(QStringLiteral("Bilan général de MOI par rapport à l'équipe de MOI FC\n")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Buts marqués :")));
+
+    const CliRun empty =
+        Cli({QStringLiteral("bilan"), Path("ETE.zrv"), QStringLiteral("--joueur"), QStringLiteral("2")});
+    EXPECT_EQ(empty.exitCode, 2);
+    EXPECT_FALSE(empty.err.isEmpty());
+    EXPECT_EQ(
+        Cli({QStringLiteral("bilan"), Path("ETE.zrv"), QStringLiteral("--joueur"), QStringLiteral("20")}).exitCode, 2);
+    EXPECT_EQ(
+        Cli({QStringLiteral("bilan"), Path("ETE.zrv"), QStringLiteral("--coupe"), QStringLiteral("--amical")}).exitCode,
+        2);
+}
+
+TEST_F(DiaryCliTest, ALeagueWithoutADiaryIsAnEmptyDiary)
+{
+    EXPECT_EQ(Cli({QStringLiteral("matches"), Path("ETE.zrv")}).out, QString());
+    EXPECT_EQ(Cli({QStringLiteral("matches"), Path("ETE.zrv"), QStringLiteral("--csv")}).out,
+              QStringLiteral("numero,date,domicile,score_domicile,exterieur,score_exterieur,resultat\n"));
+    EXPECT_EQ(Cli({QStringLiteral("joueurs"), Path("ETE.zrv"), QStringLiteral("--csv")}).out,
+              QStringLiteral("joueur,joues,buts,jaunes,rouges,blesses\n"));
+    const CliRun sheet = Cli({QStringLiteral("bilan"), Path("ETE.zrv"), QStringLiteral("--csv")});
+    EXPECT_EQ(sheet.exitCode, 0);
+    EXPECT_TRUE(sheet.out.contains(QStringLiteral("equipe,buts_par_matche,0,\n")));
+    EXPECT_FALSE(QFile::exists(Path("ETE.zrd")));
+
+    // A diary that is there and cannot be read is an error, not an empty diary.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("ETE.zrd")));
+    const CliRun folder = Cli({QStringLiteral("matches"), Path("ETE.zrv")});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_TRUE(folder.err.startsWith(QStringLiteral("Impossible de lire le fichier ")));
+}

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth
   clang-format git
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

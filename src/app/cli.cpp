@@ -20,7 +20,7 @@
 namespace {
 
 const char* const kUsage =
-    "Usage : zorvane-cli classement FICHIER.zrv [--journee N] [--csv]\n"
+    "Usage : zorvane-cli classement FICHIER.zrv [--journee N] [--csv | --html]\n"
     "        zorvane-cli resultats FICHIER.zrv EQUIPE [--victoires | --nuls | --defaites] [--csv]\n"
     "        zorvane-cli statistiques FICHIER.zrv [--csv]\n"
     "        zorvane-cli evolution FICHIER.zrv [--csv]\n"
@@ -97,12 +97,14 @@ int Standings(QStringList args, bool csv)
 {
     bool bad = false;
     const std::optional<QString> journee = TakeValue(args, QStringLiteral("--journee"), bad);
-    if (bad || args.size() != 1)
+    const bool html = args.removeAll(QStringLiteral("--html")) > 0;
+    if (bad || args.size() != 1 || (html && csv))
         return Usage();
     const Opened o = OpenLeague(args.at(0));
     if (o.error)
         return o.error;
     Season season;
+    int upTo = LastDay(o.league.TeamCount);
     if (journee) {
         bool number = false;
         const int day = journee->toInt(&number);
@@ -111,8 +113,19 @@ int Standings(QStringList args, bool csv)
             return Fail(QStringLiteral("La journée doit être un nombre compris entre 1 et %1 : ").arg(last) + *journee,
                         2);
         season = ComputeSeasonUpTo(o.league, o.dayFile, day);
+        upTo = day;
     } else {
         season = ComputeSeason(o.league, o.dayFile);
+    }
+    if (html) {
+        const int n = season.TeamCount();
+        const QByteArray bytes = RecordFile::ReadPrefix(o.dayFile, qint64(qMax(0, upTo)) * kDayRecordSize);
+        const std::vector<DayRecord> days = DayRecordsOf(bytes, n);
+        PlayedDay played;
+        played.day = LastPlayedDay(days, n);
+        if (played.day > 0)
+            played.date = ControlText(days[size_t(played.day - 1)].Date);
+        return Print(StandingsHtml(season, played, o.league.Names(1)));
     }
     return Print(csv ? StandingsCsv(season) : StandingsTable(season));
 }

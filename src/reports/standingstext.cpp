@@ -1,5 +1,6 @@
 #include "reports/standingstext.h"
 
+#include "store/ansi.h"
 #include "store/texts.h"
 
 namespace {
@@ -170,5 +171,99 @@ QString EvolutionCsv(const Season& season)
             out += QLatin1Char(',') + (e.unplayed[d] ? QString() : NumText(e.cumulative[j][d]));
         out += QLatin1Char('\n');
     }
+    return out;
+}
+
+namespace {
+
+QString Escaped(const QString& text)
+{
+    QString out;
+    for (QChar c : PrintableText(text)) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The columns whose cells the window paints yellow: Pts, G, N, P, Diff.
+constexpr bool kYellowColumn[10] = {true, false, true, true, true, false, false, true, false, false};
+
+} // namespace
+
+QString StandingsHtml(const Season& report, const PlayedDay& lastPlayed, const QString& ownTeam)
+{
+    const QString title = report.title.isEmpty() ? QStringLiteral("Classement") : report.title;
+    QString out = QStringLiteral("<!DOCTYPE html>\n"
+                                 "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"fr\" xml:lang=\"fr\">\n"
+                                 "<head>\n"
+                                 "<meta charset=\"utf-8\"/>\n"
+                                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n");
+    out += QStringLiteral("<title>") + Escaped(title) + QStringLiteral("</title>\n");
+    out += QStringLiteral(
+        "<style>\n"
+        "body { font-family: Arial, 'Liberation Sans', sans-serif; margin: 1.5em; color: #000; background: #fff; }\n"
+        "h1 { font-size: 1.4em; margin: 0; text-align: center; }\n"
+        "h2 { font-size: 1.2em; margin: 0.2em 0 0.6em; text-align: center; }\n"
+        "p.journee { text-align: center; margin: 0 0 1em; }\n"
+        "table { border-collapse: collapse; margin: 0 auto; }\n"
+        "th { background: #e0e0e0; padding: 0.2em 0.5em; border: 1px solid #808080; }\n"
+        "td { padding: 0.15em 0.5em; border: 1px solid #c0c0c0; text-align: right; background: #fff; }\n"
+        "td.club { text-align: left; white-space: pre; }\n"
+        "td.jaune { background: #ffff00; }\n"
+        "tr.premier td { color: #0000ff; font-weight: bold; }\n"
+        "tr.relegue td { color: #ff0000; font-weight: bold; }\n"
+        "tr.equipe td { background: #c0c0c0; color: #000; font-weight: bold; }\n"
+        "tr.limite td { border-top: 3px solid #ff0000; }\n"
+        "</style>\n"
+        "</head>\n"
+        "<body>\n");
+    out += QStringLiteral("<h1>") + Escaped(title) + QStringLiteral("</h1>\n");
+    if (!report.division.isEmpty())
+        out += QStringLiteral("<h2>") + Escaped(report.division) + QStringLiteral("</h2>\n");
+    if (lastPlayed.day > 0) {
+        out += QStringLiteral("<p class=\"journee\">Dernière journée jouée : ") + QString::number(lastPlayed.day);
+        if (!lastPlayed.date.trimmed().isEmpty())
+            out += QStringLiteral(" (") + Escaped(lastPlayed.date.trimmed()) + QLatin1Char(')');
+        out += QStringLiteral("</p>\n");
+    } else {
+        out += QStringLiteral("<p class=\"journee\">Aucune journée jouée</p>\n");
+    }
+    out += QStringLiteral("<table>\n<thead>\n<tr><th>N°</th><th>CLUB</th>");
+    for (const QString& h : kHeadings)
+        out += QStringLiteral("<th>") + h + QStringLiteral("</th>");
+    out += QStringLiteral("</tr>\n</thead>\n<tbody>\n");
+    const int n = int(report.order.size());
+    const QString own = UpperAnsi(ownTeam.trimmed());
+    for (int r = 1; r <= n; ++r) {
+        const int j = report.order[r - 1];
+        const QString club = report.clubs.at(j).trimmed();
+        QStringList classes;
+        if (r == 1)
+            classes << QStringLiteral("premier");
+        if (r > n - report.relegated)
+            classes << QStringLiteral("relegue");
+        if (r == n - report.relegated + 1)
+            classes << QStringLiteral("limite");
+        if (!own.isEmpty() && UpperAnsi(club) == own)
+            classes << QStringLiteral("equipe");
+        out += classes.isEmpty()
+                   ? QStringLiteral("<tr>")
+                   : QStringLiteral("<tr class=\"") + classes.join(QLatin1Char(' ')) + QStringLiteral("\">");
+        out += QStringLiteral("<td>") + QString::number(r) + QStringLiteral("</td><td class=\"club\">") +
+               Escaped(club) + QStringLiteral("</td>");
+        const QStringList values = Values(report.tally[j]);
+        for (int c = 0; c < values.size(); ++c)
+            out += (kYellowColumn[c] ? QStringLiteral("<td class=\"jaune\">") : QStringLiteral("<td>")) + values.at(c) +
+                   QStringLiteral("</td>");
+        out += QStringLiteral("</tr>\n");
+    }
+    out += QStringLiteral("</tbody>\n</table>\n</body>\n</html>\n");
     return out;
 }

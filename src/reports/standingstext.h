@@ -16,6 +16,19 @@ QString StandingsTable(const Season& season);
 // BD,BE,relégué (oui or non).
 QString StandingsCsv(const Season& season);
 
+// What the web page says of the last match day played: its number (0 when
+// nothing is played yet) and its date as typed.
+struct PlayedDay {
+    int day = 0;
+    QString date;
+};
+// A standalone HTML5 page (UTF-8, inline style, no script, nothing fetched,
+// well-formed XML as well): the title lines, the day last played, the table
+// under the window's headings, the leader and the relegation zone coloured
+// as in the window, the row of the user's team `ownTeam` in grey. Every text
+// is escaped.
+QString StandingsHtml(const Season& season, const PlayedDay& lastPlayed, const QString& ownTeam);
+
 // One team's matches (compact lines of the team results window) as text, and
 // as CSV: journee,date,domicile,score_domicile,exterieur,score_exterieur,
 // resultat, texts trimmed.

@@ -87,3 +87,19 @@ QString ResultLineText(const TeamMatch& m, ResultLayout layout)
     return day + QString(6, QLatin1Char(' ')) + date + QString(7, QLatin1Char(' ')) + home + eight + away + eight +
            result;
 }
+
+int LastPlayedDay(const std::vector<DayRecord>& days, int teamCount)
+{
+    const int n = qBound(0, teamCount, int(kMaxTeams));
+    int last = 0;
+    for (size_t di = 0; di < days.size(); ++di) {
+        const DayRecord& r = days[di];
+        for (int home = 1; home + 1 <= n; home += 2) {
+            if (r.Teams(home) < 0 || r.Teams(home + 1) < 0)
+                continue;
+            if (!ScoreIsBlank(ControlText(r.Scores(home))) && !ScoreIsBlank(ControlText(r.Scores(home + 1))))
+                last = int(di) + 1;
+        }
+    }
+    return last;
+}

@@ -37,3 +37,6 @@ std::vector<TeamMatch> TeamMatches(const std::vector<DayRecord>& days, const QSt
 
 // One line of the list, every column cut or padded to its width.
 QString ResultLineText(const TeamMatch& match, ResultLayout layout);
+
+// The last match day on which a pairing has both its scores (0 when none).
+int LastPlayedDay(const std::vector<DayRecord>& days, int teamCount);

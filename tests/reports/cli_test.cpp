@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <optional>
 
@@ -360,4 +361,116 @@ TEST_F(CliTest, StandingsAsTheyStoodAfterADay)
     QStringList expected = before + QStringList{QStringLiteral("ABIME.zrv")};
     expected.sort();
     EXPECT_EQ(Files(), expected);
+}
+
+namespace {
+
+// The page read back as XML: the text of each heading and cell, row by row,
+// with the class of each row, and the text of the other elements.
+struct Page {
+    QStringList headings;
+    QList<QStringList> rows;
+    QStringList rowClasses;
+    QString title, h1, h2, day;
+    QStringList elements;
+    QString error;
+};
+
+Page ReadPage(const QString& html)
+{
+    Page page;
+    QXmlStreamReader xml(html);
+    QString element;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString name = xml.name().toString();
+            page.elements << name;
+            if (name == QLatin1String("tr") && !page.headings.isEmpty()) {
+                page.rows.append(QStringList());
+                page.rowClasses << xml.attributes().value(QLatin1String("class")).toString();
+            } else if (name == QLatin1String("th")) {
+                page.headings << xml.readElementText();
+            } else if (name == QLatin1String("td")) {
+                page.rows.last() << xml.readElementText();
+            } else if (name == QLatin1String("title")) {
+                page.title = xml.readElementText();
+            } else if (name == QLatin1String("h1")) {
+                page.h1 = xml.readElementText();
+            } else if (name == QLatin1String("h2")) {
+                page.h2 = xml.readElementText();
+            } else if (name == QLatin1String("p")) {
+                page.day = xml.readElementText();
+            }
+        }
+    }
+    if (xml.hasError())
+        page.error = xml.errorString();
+    return page;
+}
+
+} // namespace
+
+TEST_F(CliTest, TheStandingsAsAWebPage)
+{
+    const CliRun r = Cli({QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--html")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("<!DOCTYPE html>\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("<meta charset=\"utf-8\"/>")));
+    EXPECT_FALSE(r.out.contains(QStringLiteral("<script")));
+    EXPECT_FALSE(r.out.contains(QStringLiteral("http:")) && !r.out.contains(QStringLiteral("xmlns=\"http:")));
+    EXPECT_FALSE(r.out.contains(QStringLiteral("src=")) || r.out.contains(QStringLiteral("href=")));
+    const Page page = ReadPage(r.out);
+    ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
+    EXPECT_EQ(page.title, QStringLiteral("COUPE D'ESSAI - SENIOR"));
+    EXPECT_EQ(page.h1, page.title);
+    EXPECT_EQ(page.h2, QStringLiteral("Honneur"));
+    EXPECT_EQ(page.day, QStringLiteral("Dernière journée jouée : 2 (13/09/2026)"));
+    EXPECT_EQ(page.headings,
+              (QStringList{QStringLiteral("N°"), QStringLiteral("CLUB"), QStringLiteral("Pts"), QStringLiteral("J"),
+                           QStringLiteral("G"), QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("BP"),
+                           QStringLiteral("BC"), QStringLiteral("Diff"), QStringLiteral("BD"), QStringLiteral("BE")}));
+
+    // Every cell is the CSV's value, row by row.
+    const QStringList csv =
+        Cli({QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--csv")}).out.split(QLatin1Char('\n'));
+    ASSERT_EQ(page.rows.size(), 10);
+    for (int r = 0; r < 10; ++r) {
+        QStringList expected = csv[r + 1].split(QLatin1Char(','));
+        expected.removeLast(); // relégué
+        EXPECT_EQ(page.rows[r], expected) << r;
+    }
+    // The leader (also the user's team), the relegation zone from row 9.
+    EXPECT_EQ(page.rowClasses[0], QStringLiteral("premier equipe"));
+    EXPECT_EQ(page.rowClasses[1], QString());
+    EXPECT_EQ(page.rowClasses[8], QStringLiteral("relegue limite"));
+    EXPECT_EQ(page.rowClasses[9], QStringLiteral("relegue"));
+    EXPECT_EQ(Cli({QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--html"), QStringLiteral("--csv")})
+                  .exitCode,
+              2);
+
+    // After day 1 only; and names that would be markup are text.
+    const CliRun one = Cli({QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--journee"),
+                            QStringLiteral("1"), QStringLiteral("--html")});
+    EXPECT_EQ(ReadPage(one.out).day, QStringLiteral("Dernière journée jouée : 1 (06/09/2026)"));
+    LeagueRecord hostile =
+        MakeLeague({QStringLiteral("<script>"), QStringLiteral("A&B"), QStringLiteral("\"Q\""), QStringLiteral("C"),
+                    QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"),
+                    QStringLiteral("H"), QStringLiteral("I")});
+    hostile.Title = QStringLiteral("<script>a()</script>");
+    WriteLeagueFile(Path("HOSTILE.zrv"), hostile);
+    const CliRun h = Cli({QStringLiteral("classement"), Path("HOSTILE.zrv"), QStringLiteral("--html")});
+    ASSERT_EQ(h.exitCode, 0);
+    EXPECT_FALSE(h.out.contains(QStringLiteral("<script")));
+    const Page hostilePage = ReadPage(h.out);
+    ASSERT_TRUE(hostilePage.error.isEmpty()) << hostilePage.error.toStdString();
+    EXPECT_FALSE(hostilePage.elements.contains(QStringLiteral("script")));
+    EXPECT_EQ(hostilePage.h1, QStringLiteral("<SCRIPT>A()</SCRIPT> - SENIOR"));
+    EXPECT_EQ(hostilePage.day, QStringLiteral("Aucune journée jouée"));
+    QStringList clubs;
+    for (const QStringList& row : hostilePage.rows)
+        clubs << row.value(1);
+    EXPECT_TRUE(clubs.contains(QStringLiteral("<SCRIPT>")));
+    EXPECT_TRUE(clubs.contains(QStringLiteral("A&B")));
+    EXPECT_TRUE(clubs.contains(QStringLiteral("\"Q\"")));
 }

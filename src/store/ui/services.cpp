@@ -1,5 +1,7 @@
 #include "store/ui/qtservices.h"
 
+#include "store/leaguefolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -78,10 +80,14 @@ bool QtServices::PrintImage(const QImage& image)
 QString QtServices::ProgramFolder()
 {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeDir).isWritable())
+    const QString sample = InstalledSampleFolder(exeDir, QStringLiteral(ZORVANE_SAMPLE_FROM_BIN));
+    // Run from its build folder, the leagues stay beside the program.
+    if (sample.isEmpty() && QFileInfo(exeDir).isWritable())
         return exeDir;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);
+    if (!sample.isEmpty())
+        SeedLeagueFolder(data, sample);
     return data;
 }
 

@@ -1,0 +1,40 @@
+# Installs the build folder BUILD into the staging folder STAGE (as DESTDIR,
+# prefix /usr) and checks that exactly the expected files land there.
+file(REMOVE_RECURSE ${STAGE})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
+  RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install a échoué (${rc})")
+endif()
+
+file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT found)
+set(expected
+  usr/bin/zorvane
+  usr/bin/zorvane-cli
+  usr/share/applications/org.zorvane.Zorvane.desktop
+  usr/share/icons/hicolor/scalable/apps/org.zorvane.Zorvane.svg
+  usr/share/man/man1/zorvane-cli.1
+  usr/share/metainfo/org.zorvane.Zorvane.metainfo.xml
+  usr/share/zorvane/EXEMPLE.zrd
+  usr/share/zorvane/EXEMPLE.zrj
+  usr/share/zorvane/EXEMPLE.zrv)
+if(NOT found STREQUAL expected)
+  string(REPLACE ";" "\n  " found_text "${found}")
+  string(REPLACE ";" "\n  " expected_text "${expected}")
+  message(FATAL_ERROR "Fichiers installés :\n  ${found_text}\nattendus :\n  ${expected_text}")
+endif()
+
+# The sample league is the one the sample writer makes: a league, its match
+# days and its diary, each a whole number of records.
+foreach(pair "zrv;445" "zrj;86" "zrd;592")
+  list(GET pair 0 ext)
+  list(GET pair 1 record)
+  file(SIZE ${STAGE}/usr/share/zorvane/EXEMPLE.${ext} size)
+  math(EXPR rest "${size} % ${record}")
+  if(size EQUAL 0 OR NOT rest EQUAL 0)
+    message(FATAL_ERROR "EXEMPLE.${ext} : ${size} octets")
+  endif()
+endforeach()
+message(STATUS "Installation conforme : ${STAGE}")

@@ -102,6 +102,8 @@ int main(int argc, char* argv[])
             m.yellow[size_t(3 + diaryMatches % 5)] = true;
         if (diaryMatches == 4)
             m.injured[2] = true;
+        if (diaryMatches == 2)
+            m.ownGoals = QStringLiteral("1"); // an opponent's goal against his own side
         ++diaryMatches;
         return RecordFile::Write(diaryFile, kDiaryRecordSize, diaryMatches,
                                  EncodeDiary(RecordFromShown(m, DiaryRecord())));

@@ -1,18 +1,17 @@
 #include "diary/balance.h"
 
+#include "diary/diarymatch.h"
 #include "store/ansi.h"
 #include "store/texts.h"
 
 namespace {
 
+// A team as the balance sheets compare it: trimmed, in capitals and cut to
+// the 12 characters of the diary's team fields, so that a team list name of
+// 14 characters still meets its diary name.
 QString TeamKey(const QString& name)
 {
-    return UpperAnsi(name.trimmed());
-}
-
-bool BeginsBlankOrZero(const QString& name)
-{
-    return name.isEmpty() || name.at(0) == QLatin1Char(' ') || name.at(0) == QChar(0);
+    return UpperAnsi(name.trimmed()).left(kDiaryTeamWidth).trimmed();
 }
 
 void AddResult(int result, int& won, int& drawn, int& lost)
@@ -97,20 +96,14 @@ BalanceCounts CountBalance(const std::vector<DiaryRecord>& head, BalanceVariant 
     const int kind = KindOf(variant);
     const int p = qBound(0, slot, kRosterSize - 1);
     const QString team = TeamKey(userTeam);
-    const int records = int(head.size());
-    c.end = WalkEnd{records + 1, qMax(1, records)};
-    for (int n = 1; n <= records; ++n) {
-        const DiaryRecord& r = head[size_t(n - 1)];
-        if (kind >= 0 && r.MatchKind != kind)
-            continue;
-        if (BeginsBlankOrZero(r.HomeTeam)) {
-            c.end = WalkEnd{n, n};
-            break;
-        }
-        if (IsEmptyDiaryRecord(r))
+    int n = 1;
+    for (; !IsEmptyDiaryRecord(RecordAt(head, n)); ++n) {
+        const DiaryRecord& r = RecordAt(head, n);
+        if (IsErasedMatch(r) || (kind >= 0 && r.MatchKind != kind))
             continue;
         Count(c, r, p, team);
     }
+    c.end = WalkEnd{n, n};
     return c;
 }
 

@@ -29,11 +29,9 @@ struct BalanceCounts {
     WalkEnd end;
 };
 
-// Counts the matches of the variant for roster slot `slot`; `userTeam` is the
-// first team of the league's team list. General and Player sheets stop at
-// the first match whose home team begins with a blank or a zero byte; the
-// sheets of one kind pass over the other kinds and stop at the first such
-// match of their own kind.
+// Counts the matches of the variant (all, or one kind) for roster slot
+// `slot`, up to the first empty record, erased matches passed over;
+// `userTeam` is the first team of the league's team list.
 BalanceCounts CountBalance(const std::vector<DiaryRecord>& head, BalanceVariant variant, int slot,
                            const QString& userTeam);
 

@@ -15,27 +15,15 @@ QString Printable(const QString& field)
     return t;
 }
 
-// The counting walks stop at a match whose home team begins with a blank or
-// a zero byte: an erased match, or an empty record.
-bool EndsCountingWalk(const DiaryRecord& r)
-{
-    return r.HomeTeam.isEmpty() || r.HomeTeam.at(0) == QLatin1Char(' ') || r.HomeTeam.at(0) == QChar(0);
-}
-
-// The player lists' walk stops at an erased match or an empty record.
-bool EndsPlayerWalk(const DiaryRecord& r)
-{
-    return IsEmptyDiaryRecord(r) || (r.HomeTeam.trimmed().isEmpty() && r.AwayTeam.trimmed().isEmpty());
-}
-
 WalkEnd StoppedAt(int n)
 {
     return WalkEnd{n, n};
 }
 
-WalkEnd WentThrough(int records)
+const DiaryRecord& ZeroRecord()
 {
-    return WalkEnd{records + 1, qMax(1, records)};
+    static const DiaryRecord zero = DecodeDiary(QByteArray());
+    return zero;
 }
 
 // What slot i's check box or goals box is worth in the kind's list, once the
@@ -56,12 +44,18 @@ int SlotValue(const DiaryRecord& r, int i, PlayerListKind kind)
 
 std::vector<DiaryRecord> ReadDiaryHead(const QString& path, bool* readable)
 {
-    const QByteArray bytes = RecordFile::ReadPrefix(path, qint64(kDiaryWalkLimit) * kDiaryRecordSize, readable);
+    const QByteArray bytes = RecordFile::ReadPrefix(path, RecordFile::kMaxRewrite, readable);
+    const qsizetype records = (bytes.size() + kDiaryRecordSize - 1) / kDiaryRecordSize;
     std::vector<DiaryRecord> head;
-    head.reserve(kDiaryWalkLimit);
-    for (int n = 0; n < kDiaryWalkLimit; ++n)
-        head.push_back(DecodeDiary(bytes.mid(qsizetype(n) * kDiaryRecordSize, kDiaryRecordSize)));
+    head.reserve(size_t(records));
+    for (qsizetype n = 0; n < records; ++n)
+        head.push_back(DecodeDiary(bytes.mid(n * kDiaryRecordSize, kDiaryRecordSize)));
     return head;
+}
+
+const DiaryRecord& RecordAt(const std::vector<DiaryRecord>& head, int n)
+{
+    return n >= 1 && n <= int(head.size()) ? head[size_t(n - 1)] : ZeroRecord();
 }
 
 Roster RosterOfWalk(const Roster& shown, const std::vector<DiaryRecord>& head)
@@ -96,33 +90,28 @@ QString MatchLine(const DiaryRecord& r, int n, MatchLineLayout layout)
 MatchListing ListMatches(const std::vector<DiaryRecord>& head, MatchLineLayout layout)
 {
     MatchListing listing;
-    for (int n = 1; n <= int(head.size()); ++n) {
-        const DiaryRecord& r = head[size_t(n - 1)];
-        if (IsEmptyDiaryRecord(r)) {
-            listing.end = StoppedAt(n);
-            return listing;
-        }
-        listing.lines << MatchLine(r, n, layout);
+    int n = 1;
+    for (; !IsEmptyDiaryRecord(RecordAt(head, n)); ++n) {
+        listing.lines << MatchLine(RecordAt(head, n), n, layout);
         listing.numbers << n;
     }
-    listing.end = WentThrough(int(head.size()));
+    listing.end = StoppedAt(n);
     return listing;
 }
 
 PlayerCounts CountPlayers(const std::vector<DiaryRecord>& head, const Roster& names, PlayerListKind kind)
 {
     PlayerCounts counts;
-    for (int n = 1; n <= int(head.size()); ++n) {
-        const DiaryRecord& r = head[size_t(n - 1)];
-        if (EndsCountingWalk(r)) {
-            counts.end = StoppedAt(n);
-            return counts;
-        }
+    int n = 1;
+    for (; !IsEmptyDiaryRecord(RecordAt(head, n)); ++n) {
+        const DiaryRecord& r = RecordAt(head, n);
+        if (IsErasedMatch(r))
+            continue;
         for (int i = 0; i < kRosterSize; ++i)
             if (!names[i].trimmed().isEmpty())
                 counts.count[i] += SlotValue(r, i, kind);
     }
-    counts.end = WentThrough(int(head.size()));
+    counts.end = StoppedAt(n);
     return counts;
 }
 
@@ -162,12 +151,11 @@ MatchListing PlayerMatches(const std::vector<DiaryRecord>& head, const Roster& n
                            PlayerListKind kind)
 {
     MatchListing listing;
-    for (int n = 1; n <= int(head.size()); ++n) {
-        const DiaryRecord& r = head[size_t(n - 1)];
-        if (EndsPlayerWalk(r)) {
-            listing.end = StoppedAt(n);
-            return listing;
-        }
+    int n = 1;
+    for (; !IsEmptyDiaryRecord(RecordAt(head, n)); ++n) {
+        const DiaryRecord& r = RecordAt(head, n);
+        if (IsErasedMatch(r))
+            continue;
         for (int i = 0; i < kRosterSize; ++i) {
             if (names[i] != name || SlotValue(r, i, kind) == 0)
                 continue;
@@ -175,6 +163,6 @@ MatchListing PlayerMatches(const std::vector<DiaryRecord>& head, const Roster& n
             listing.numbers << n;
         }
     }
-    listing.end = WentThrough(int(head.size()));
+    listing.end = StoppedAt(n);
     return listing;
 }

@@ -8,21 +8,27 @@
 #include <array>
 #include <vector>
 
-// The diary's reports all start from one walk over its first records: the
-// match list, the five player lists and the matches of one player. Plain
-// functions over the records, shared by the windows and zorvane-cli.
+// The diary's reports all start from one read of its records: the match
+// list, the five player lists, the matches of one player and the balance
+// sheets. Plain functions over the records, shared by the windows and
+// zorvane-cli.
+//
+// Every walk goes from match 1 to the first empty record, however many
+// matches come before it. A match erased with "Le matche " (both team names
+// blank) stays in the match list, with blank names, and counts for nothing
+// elsewhere; the matches after it count.
 
-// Lists and balance sheets read the first 100 matches; later records can be
-// typed but are never counted.
-constexpr int kDiaryWalkLimit = 100;
-
-// The first 100 records of a diary file, never-written ones as zero records.
-// A missing file is an empty diary; nothing is created. *readable is false
-// when the file is there and cannot be read.
+// The records of a diary file, never-written ones inside it as zero records
+// (a file the program can write is at most a few thousand of them). A missing
+// file is an empty diary; nothing is created. *readable is false when the
+// file is there and cannot be read.
 std::vector<DiaryRecord> ReadDiaryHead(const QString& path, bool* readable = nullptr);
 
-// Where a walk leaves the diary window: the match number it stopped at
-// (101 when it went through) and the last record it read.
+// Record n (from 1) of what was read: a zero record beyond its end.
+const DiaryRecord& RecordAt(const std::vector<DiaryRecord>& head, int n);
+
+// Where a walk leaves the diary window: the match number it stopped at (the
+// first empty record) and the last record it read (the same).
 struct WalkEnd {
     int matchNo = 1;
     int lastRead = 1;
@@ -67,9 +73,8 @@ struct PlayerCounts {
     WalkEnd end;
 };
 
-// Counts per roster slot over the matches before the first one whose home
-// team begins with a blank or a zero byte (an erased match, an empty
-// record). A slot without a name counts nothing.
+// Counts per roster slot over the matches up to the first empty record,
+// erased ones passed over. A slot without a name counts nothing.
 PlayerCounts CountPlayers(const std::vector<DiaryRecord>& head, const Roster& names, PlayerListKind kind);
 
 // The rank (1..20) of every slot: larger counts first, equal counts by name
@@ -85,6 +90,6 @@ struct RankedPlayer {
 QList<RankedPlayer> RankedList(const std::array<int, kRosterSize>& count, const Roster& names);
 
 // The matches of player `name` that his list counts, in the layout of
-// "&Liste des matches", up to the first erased match or empty record.
+// "&Liste des matches".
 MatchListing PlayerMatches(const std::vector<DiaryRecord>& head, const Roster& names, const QString& name,
                            PlayerListKind kind);

@@ -99,7 +99,7 @@ Matche::Matche(QWidget* parent) : QMainWindow(parent)
     MakeToolWindow(this);
     BuildControls();
     BuildMenus();
-    SetFormSizeTwips(this, 10500, 8250);
+    SetFormSizeTwips(this, 10500, 7350);
     CentreForm(this);
 }
 
@@ -706,11 +706,11 @@ Roster Matche::PlayerNames() const
 
 void Matche::EndWalk(const std::vector<DiaryRecord>& head, const WalkEnd& end)
 {
-    const int last = qBound(1, end.lastRead, int(head.size()));
+    const int last = qMax(1, end.lastRead);
     MatchShown shown = Shown();
     bool next = command2_->isEnabled();
     for (int n = 1; n <= last; ++n) {
-        const DiaryRecord& r = head[size_t(n - 1)];
+        const DiaryRecord& r = RecordAt(head, n);
         FollowTeamNames(r, next);
         shown = ShownAfterRead(shown, r, n);
     }
@@ -718,7 +718,7 @@ void Matche::EndWalk(const std::vector<DiaryRecord>& head, const WalkEnd& end)
     SetNextEnabled(next);
     SetPreviousEnabled(last > 1);
     SetTextIfChanged(numeros_, QLatin1Char(' ') + QString::number(last));
-    Diary().Buffer = head[size_t(last - 1)];
+    Diary().Buffer = RecordAt(head, last);
     Diary().MatchNo = end.matchNo;
 }
 

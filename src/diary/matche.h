@@ -62,7 +62,7 @@ public:
     // The roster names the player rows show.
     Roster PlayerNames() const;
     // Leaves the window as reading records 1 to end.lastRead one after the
-    // other leaves it, with the match number at end.matchNo.
+    // other would leave it, with the match number at end.matchNo.
     void EndWalk(const std::vector<DiaryRecord>& head, const WalkEnd& end);
 
     // The roster window's "&Suite": the player rows all usable again, then

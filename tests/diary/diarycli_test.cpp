@@ -144,3 +144,31 @@ TEST_F(DiaryCliTest, ALeagueWithoutADiaryIsAnEmptyDiary)
     EXPECT_EQ(folder.exitCode, 1);
     EXPECT_TRUE(folder.err.startsWith(QStringLiteral("Impossible de lire le fichier ")));
 }
+
+TEST_F(DiaryCliTest, ErrorsForMissingOrDamagedLeaguesAndNothingWritten)
+{
+    WriteTwoMatches();
+    QFile damaged(Path("ABIME.zrv"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("pas un championnat");
+    damaged.close();
+    const QStringList before = QDir(dir_.path()).entryList(QDir::Files, QDir::Name);
+    QList<QByteArray> bytes;
+    for (const QString& f : before)
+        bytes << FileBytes(dir_.filePath(f));
+
+    for (const char* command : {"matches", "joueurs", "bilan"}) {
+        const CliRun missing = Cli({QString::fromLatin1(command), Path("ABSENT.zrv")});
+        EXPECT_EQ(missing.exitCode, 1) << command;
+        EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Fichier introuvable : "))) << command;
+        const CliRun bad = Cli({QString::fromLatin1(command), Path("ABIME.zrv"), QStringLiteral("--csv")});
+        EXPECT_EQ(bad.exitCode, 1) << command;
+        EXPECT_TRUE(bad.out.isEmpty()) << command;
+        EXPECT_EQ(Cli({QString::fromLatin1(command)}).exitCode, 2) << command;
+        EXPECT_EQ(Cli({QString::fromLatin1(command), Path("ETE.zrv"), QStringLiteral("--csv")}).exitCode, 0) << command;
+    }
+    // Only read: the folder is as it was, byte for byte.
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files, QDir::Name), before);
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_EQ(FileBytes(dir_.filePath(before[i])), bytes[i]) << before[i].toStdString();
+}

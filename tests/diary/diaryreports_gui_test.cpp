@@ -60,10 +60,16 @@ protected:
 
 TEST_F(DiaryReportsGuiTest, TheMatchListInBothLayoutsOpensTheMatchDoubleClicked)
 {
-    WriteThreeMatches();
+    // Twelve matches, the fifth erased.
+    std::vector<DiaryRecord> matches;
+    for (int n = 1; n <= 12; ++n)
+        matches.push_back(n == 5 ? ErasedMatch() : Match("Equipe A", "Lyon", "1", "0", 1, 0, {{0, "1"}}));
+    WriteDiary(Path(QStringLiteral("ETE.zrd")), matches, RosterOf({"MOI", "PAUL"}));
     OpenWithDiary();
     Key(Qt::Key_F12);
-    ASSERT_EQ(Number()->text(), QStringLiteral(" 2"));
+    Key(Qt::Key_F12);
+    Key(Qt::Key_F12);
+    ASSERT_EQ(Number()->text(), QStringLiteral(" 4"));
     QTest::mouseClick(DateOfMatch(), Qt::LeftButton); // the blank date gives way
     TypeText(DateOfMatch(), QStringLiteral("01/01/2027"));
 
@@ -71,29 +77,27 @@ TEST_F(DiaryReportsGuiTest, TheMatchListInBothLayoutsOpensTheMatchDoubleClicked)
     ASSERT_NE(Window(FormName::MatchList), nullptr);
     EXPECT_TRUE(Window(FormName::MatchList)->isVisible());
     EXPECT_FALSE(MatchWindow()->isVisible());
-    // The match shown was saved first, then the walk went to the first
-    // empty record.
-    EXPECT_EQ(Stored(2).DateOfMatch, QStringLiteral("01/01/2027"));
-    EXPECT_EQ(Diary().MatchNo, 4);
+    // Match 4 was saved first, then the walk went to the first empty record.
+    EXPECT_EQ(Stored(4).DateOfMatch, QStringLiteral("01/01/2027"));
+    EXPECT_EQ(Diary().MatchNo, 13);
     const std::vector<DiaryRecord> head = ReadDiaryHead(Path(QStringLiteral("ETE.zrd")));
-    ASSERT_EQ(Lines()->count(), 3);
+    ASSERT_EQ(Lines()->count(), 12);
     EXPECT_EQ(LineTexts()[0], MatchLine(head[0], 1, MatchLineLayout::ScoresBesideTeams));
-    EXPECT_EQ(LineTexts()[1].left(17), QStringLiteral(" 2   01/01/2027  "));
+    EXPECT_EQ(LineTexts()[3].left(17), QStringLiteral(" 4   01/01/2027  "));
+    EXPECT_EQ(LineTexts()[4].mid(17, 14), QString(14, QLatin1Char(' '))); // the erased match, blank
 
-    // A double click opens the match, and coming back from any list shows
-    // it again.
-    QListWidgetItem* third = Lines()->item(2);
-    const QPoint at = Lines()->visualItemRect(third).center();
+    // A double click opens the match, and coming back from any list or
+    // sheet shows it again.
+    const QPoint at = Lines()->visualItemRect(Lines()->item(11)).center();
     QTest::mouseClick(Lines()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(Lines()->viewport(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
     EXPECT_FALSE(Window(FormName::MatchList)->isVisible());
-    EXPECT_EQ(Number()->text(), QStringLiteral(" 3"));
-    EXPECT_EQ(Team(1)->text(), QStringLiteral("Metz        "));
-    EXPECT_EQ(Diary().StartMatch, 3);
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 12"));
+    EXPECT_EQ(Diary().StartMatch, 12);
 
     Key(Qt::Key_F9); // the menu's layout: both teams, then both scores
-    ASSERT_EQ(Lines()->count(), 3);
+    ASSERT_EQ(Lines()->count(), 12);
     EXPECT_EQ(LineTexts()[2], MatchLine(head[2], 3, MatchLineLayout::ScoresAfterTeams));
     Trigger(FormName::MatchList, "mnAide");
     EXPECT_EQ(services_.messages.last().text,
@@ -102,8 +106,12 @@ TEST_F(DiaryReportsGuiTest, TheMatchListInBothLayoutsOpensTheMatchDoubleClicked)
     EXPECT_EQ(services_.messages.last().title, QStringLiteral("Aide  "));
     Trigger(FormName::MatchList, "mnRetour");
     ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
-    EXPECT_EQ(Number()->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 12"));
     EXPECT_EQ(Lines()->count(), 0);
+    Key(Qt::Key_F8);
+    Trigger(FormName::Scorers, "mnRetour");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 12"));
 }
 
 TEST_F(DiaryReportsGuiTest, ScorersListRanksColoursAndListsAPlayersMatches)

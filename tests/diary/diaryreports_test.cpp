@@ -4,6 +4,8 @@
 #include "diary_fixture.h"
 #include "support/fixtures.h"
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,48 +48,51 @@ TEST(DiaryReports, MatchLinesInBothLayouts)
 
 TEST(DiaryReports, TheMatchListGoesToTheFirstEmptyRecordAndShowsErasedMatches)
 {
-    EXPECT_TRUE(ListMatches(Head({}), MatchLineLayout::ScoresAfterTeams).lines.isEmpty());
-    EXPECT_EQ(ListMatches(Head({}), MatchLineLayout::ScoresAfterTeams).end.matchNo, 1);
+    EXPECT_TRUE(ListMatches({}, MatchLineLayout::ScoresAfterTeams).lines.isEmpty());
+    EXPECT_EQ(ListMatches({}, MatchLineLayout::ScoresAfterTeams).end.matchNo, 1);
 
-    const MatchListing two = ListMatches(Head({Match("A", "B", "1", "0"), ErasedMatch(), Match("C", "D", "2", "2")}),
-                                         MatchLineLayout::ScoresAfterTeams);
-    ASSERT_EQ(two.lines.size(), 3);
-    EXPECT_EQ(two.lines[1].mid(19, 28), QString(28, QLatin1Char(' '))); // blank names, the walk goes on
-    EXPECT_EQ(two.numbers, (QList<int>{1, 2, 3}));
-    EXPECT_EQ(two.end.matchNo, 4);
-    EXPECT_EQ(two.end.lastRead, 4);
+    const std::vector<DiaryRecord> three = {Match("A", "B", "1", "0"), ErasedMatch(), Match("C", "D", "2", "2")};
+    const MatchListing listing = ListMatches(Head(three), MatchLineLayout::ScoresAfterTeams);
+    ASSERT_EQ(listing.lines.size(), 3);
+    EXPECT_EQ(listing.lines[1].mid(17, 28), QString(28, QLatin1Char(' '))); // blank names, the walk goes on
+    EXPECT_EQ(listing.numbers, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(listing.end.matchNo, 4);
+    EXPECT_EQ(listing.end.lastRead, 4);
+    // The file ending with its last match: the walk stops just after it.
+    EXPECT_EQ(ListMatches(three, MatchLineLayout::ScoresAfterTeams).end.matchNo, 4);
 
-    // Only the first 100 records are walked.
-    std::vector<DiaryRecord> full(100, Match("A", "B", "1", "0"));
-    const MatchListing hundred = ListMatches(full, MatchLineLayout::ScoresBesideTeams);
-    EXPECT_EQ(hundred.lines.size(), 100);
-    EXPECT_EQ(hundred.lines.last().left(5), QStringLiteral(" 100 "));
-    EXPECT_EQ(hundred.end.matchNo, 101);
-    EXPECT_EQ(hundred.end.lastRead, 100);
+    // No cap at 100 matches.
+    const std::vector<DiaryRecord> many(101, Match("A", "B", "1", "0"));
+    const MatchListing all = ListMatches(many, MatchLineLayout::ScoresBesideTeams);
+    EXPECT_EQ(all.lines.size(), 101);
+    EXPECT_EQ(all.lines.last().left(5), QStringLiteral(" 101 "));
+    EXPECT_EQ(all.end.matchNo, 102);
 }
 
-TEST(DiaryReports, PlayerListsCountRankAndStopAtAnErasedMatch)
+TEST(DiaryReports, PlayerListsCountRankAndPassOverAnErasedMatch)
 {
     const Roster roster = RosterOf({"DUPONT", "MARTIN", "BERNARD", "PETIT", "", "SANS"});
     const std::vector<DiaryRecord> head = Head({
         Match("Moi", "A", "5", "0", 1, 0,
               {{0, "1"}, {1, "3"}, {2, "2", true, true}, {3, " ", true, false, true, true}, {4, "9"}}),
         Match("B", "Moi", "0", "6", 1, 0, {{0, "2"}, {1, "2", true, true}, {2, "1"}, {3, "", false}}), ErasedMatch(),
-        Match("C", "Moi", "0", "9", 1, 0, {{5, "9"}}), // after the erased match: never counted
+        Match("C", "Moi", "0", "1", 1, 0, {{5, "1"}}), // after the erased match: counted
     });
 
     const PlayerCounts goals = CountPlayers(head, roster, PlayerListKind::Goals);
-    EXPECT_EQ(goals.count, Counts({3, 5, 3, 0, 0, 0})); // slot 4 has no name: nothing counted
-    EXPECT_EQ(goals.end.matchNo, 3);
+    EXPECT_EQ(goals.count, Counts({3, 5, 3, 0, 0, 1})); // slot 4 has no name: nothing counted
+    EXPECT_EQ(goals.end.matchNo, 5);
     const QList<RankedPlayer> scorers = RankedList(goals.count, roster);
-    ASSERT_EQ(scorers.size(), 3);
-    // Larger counts first, then by name from Z to A.
+    ASSERT_EQ(scorers.size(), 4);
+    // Larger counts first, then by name from Z to A; PETIT, without a goal,
+    // is not listed.
     EXPECT_EQ(scorers[0].name, QStringLiteral("MARTIN"));
     EXPECT_EQ(scorers[1].name, QStringLiteral("DUPONT"));
     EXPECT_EQ(scorers[2].name, QStringLiteral("BERNARD"));
     EXPECT_EQ(scorers[2].count, 3);
+    EXPECT_EQ(scorers[3].name, QStringLiteral("SANS"));
 
-    EXPECT_EQ(CountPlayers(head, roster, PlayerListKind::Appearances).count, Counts({2, 2, 2, 1, 0, 0}));
+    EXPECT_EQ(CountPlayers(head, roster, PlayerListKind::Appearances).count, Counts({2, 2, 2, 1, 0, 1}));
     EXPECT_EQ(CountPlayers(head, roster, PlayerListKind::YellowCards).count, Counts({0, 1, 1, 0}));
     EXPECT_EQ(CountPlayers(head, roster, PlayerListKind::RedCards).count, Counts({0, 0, 0, 1}));
     EXPECT_EQ(CountPlayers(head, roster, PlayerListKind::Injuries).count, Counts({0, 0, 0, 1}));
@@ -102,12 +107,18 @@ TEST(DiaryReports, PlayerListsCountRankAndStopAtAnErasedMatch)
     EXPECT_EQ(rank[3], 20);
     EXPECT_EQ(rank[19], 20);
 
-    // The matches of one player, in the layout of "&Liste des matches".
-    const MatchListing dupont = PlayerMatches(head, roster, QStringLiteral("MARTIN"), PlayerListKind::YellowCards);
-    ASSERT_EQ(dupont.lines.size(), 1);
-    EXPECT_EQ(dupont.lines[0], MatchLine(head[1], 2, MatchLineLayout::ScoresAfterTeams));
-    EXPECT_EQ(dupont.end.matchNo, 3);
-    EXPECT_EQ(PlayerMatches(head, roster, QStringLiteral("DUPONT"), PlayerListKind::Goals).numbers, (QList<int>{1, 2}));
+    // The matches of one player, in the layout of "&Liste des matches",
+    // the erased match passed over.
+    const MatchListing martin = PlayerMatches(head, roster, QStringLiteral("MARTIN"), PlayerListKind::YellowCards);
+    ASSERT_EQ(martin.lines.size(), 1);
+    EXPECT_EQ(martin.lines[0], MatchLine(head[1], 2, MatchLineLayout::ScoresAfterTeams));
+    EXPECT_EQ(martin.end.matchNo, 5);
+    EXPECT_EQ(PlayerMatches(head, roster, QStringLiteral("SANS"), PlayerListKind::Appearances).numbers,
+              (QList<int>{4}));
+
+    // 101 matches all count.
+    const std::vector<DiaryRecord> many(101, Match("Moi", "A", "1", "0", 1, 0, {{0, "1"}}));
+    EXPECT_EQ(CountPlayers(many, roster, PlayerListKind::Goals).count[0], 101);
 }
 
 TEST(DiaryReports, RecordOneGivesTheRosterOfAWalk)
@@ -122,78 +133,154 @@ TEST(DiaryReports, RecordOneGivesTheRosterOfAWalk)
     EXPECT_EQ(StoredRoster(head), walked);
 }
 
-TEST(DiaryReports, BalanceCountersOfEveryRow)
+namespace {
+
+// Five matches of the team "MOI FC" and its player MOI (slot 0): two kinds,
+// home and away, one where neither name is the team's, own goals, cards, and
+// MOI scoring 0, 1, 2 and 4 in the matches he played.
+std::vector<DiaryRecord> FiveMatches()
+{
+    return Head({
+        // 1. League, home, won 3-1; MOI 2 goals and a yellow card; one own goal.
+        Match("Moi fc", "Alpha", "3", "1", 1, 0, {{0, "2", true, true}, {1, "1", true, false, true}}, "1"),
+        // 2. Cup, away, lost 2-1; MOI played without scoring.
+        Match("Beta", "MOI FC", "2", "1", 2, 2, {{0, " "}, {1, "", false, false, false, true}}),
+        // 3. League, neither name the team's (a spelling of its own): drawn 4-4.
+        Match("Moi", "Gamma", "4", "4", 1, 1, {{0, "1"}, {1, "", true, true}}),
+        // 4. Cup, home, won 5-0; MOI 4 goals; two own goals.
+        Match("Moi fc", "Delta", "5", "0", 2, 0, {{0, "4"}, {1, "1", true, false, true}}, "2"),
+        // 5. League, away, drawn 0-0; MOI did not play.
+        Match("Epsilon", "Moi fc", "0", "0", 1, 1, {{1, "", true}}),
+    });
+}
+
+// The values a sheet shows, by the command line's keys ("joueur/buts").
+QMap<QString, QString> Sheet(BalanceVariant variant, int slot, const QString& team)
+{
+    QMap<QString, QString> values;
+    const QList<BalanceRow> rows = BalanceRows(CountBalance(FiveMatches(), variant, slot, team),
+                                               variant == BalanceVariant::Player, QLatin1Char(','));
+    for (const BalanceRow& row : rows) {
+        const QString key = (row.team ? QStringLiteral("equipe/") : QStringLiteral("joueur/")) + row.key;
+        values[key] = row.value;
+        if (row.percentLabel >= 0)
+            values[key + QStringLiteral("%")] = row.percent;
+    }
+    return values;
+}
+
+} // namespace
+
+TEST(DiaryReports, BalanceSheetsOfAFixtureOfFiveMatches)
 {
     const QString team = QStringLiteral("MOI FC");
-    const std::vector<DiaryRecord> head = Head({
-        // Home, league, won 3-1; the player scored 2.
-        Match("Moi fc", "Alpha", "3", "1", 1, 0, {{0, "2", true, true}, {1, "1", true, false, true}}, "1"),
-        // Away, cup, lost 1-2; the player played without scoring.
-        Match("Beta", "MOI FC", "2", "1", 2, 2, {{0, " "}, {1, "", false, false, false, true}}),
-        // Neither name is the team (a spelling of its own): no team goals.
-        Match("Moi", "Gamma", "4", "0", 0, 1, {{0, "1"}}),
-        // Friendly at home, the player's goals a "0": counted in no row.
-        Match("Moi fc", "Delta", "5", "0", 0, 0, {{0, "0"}, {1, "3"}}),
-    });
-    const BalanceCounts c = CountBalance(head, BalanceVariant::General, 0, team);
-    EXPECT_EQ(c.matches, 4);
-    EXPECT_EQ(c.won, 2);
-    EXPECT_EQ(c.drawn, 1);
-    EXPECT_EQ(c.lost, 1);
-    EXPECT_EQ(c.goalsFor, 3 + 1 + 5);
-    EXPECT_EQ(c.goalsForHome, 8);
-    EXPECT_EQ(c.goalsForAway, 1);
-    EXPECT_EQ(c.goalsAgainst, 1 + 2);
-    EXPECT_EQ(c.goalsAgainstHome, 1);
-    EXPECT_EQ(c.goalsAgainstAway, 2);
-    EXPECT_EQ(c.goalsForByKind, (std::array<int, 3>{5, 3, 1}));
-    EXPECT_EQ(c.teamYellow, 1);
-    EXPECT_EQ(c.teamRed, 1);
-    EXPECT_EQ(c.ownGoals, 1);
-    EXPECT_EQ(c.playerGoals, 3);
-    EXPECT_EQ(c.playerMatches, 4);
-    EXPECT_EQ(c.playerWon + c.playerDrawn + c.playerLost, 4);
-    EXPECT_EQ(c.timesScored, (std::array<int, 4>{1, 1, 1, 0})); // "0" counts in none
-    EXPECT_EQ(c.playerGoalsByKind, (std::array<int, 3>{1, 2, 0}));
-    EXPECT_EQ(c.playerGoalsHome, 2); // the match without the team's name: in no ground
-    EXPECT_EQ(c.playerGoalsAway, 0);
-    EXPECT_EQ(c.playerYellow, 1);
-    EXPECT_EQ(c.playerRed, 0);
+    const struct {
+        BalanceVariant variant;
+        int slot;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        // General sheet of MOI: 4 matches played of 5, 7 goals of the team's 9.
+        {BalanceVariant::General, 0, "joueur/buts", " 7"},
+        {BalanceVariant::General, 0, "joueur/buts%", "77,78"},
+        {BalanceVariant::General, 0, "joueur/matches", " 4"},
+        {BalanceVariant::General, 0, "joueur/matches%", "80,00"},
+        {BalanceVariant::General, 0, "joueur/buts_par_matche", "1,75"},
+        {BalanceVariant::General, 0, "joueur/gagnes", " 2"},
+        {BalanceVariant::General, 0, "joueur/nuls%", "25,00"},
+        {BalanceVariant::General, 0, "joueur/perdus", " 1"},
+        {BalanceVariant::General, 0, "joueur/buts_championnat", " 3"},
+        {BalanceVariant::General, 0, "joueur/buts_championnat%", "100,00"}, // 3 of the team's 3 in league
+        {BalanceVariant::General, 0, "joueur/buts_coupe", " 4"},
+        {BalanceVariant::General, 0, "joueur/buts_coupe%", "66,67"},
+        {BalanceVariant::General, 0, "joueur/buts_amical%", "0"},
+        {BalanceVariant::General, 0, "joueur/buts_domicile", " 6"},
+        {BalanceVariant::General, 0, "joueur/buts_domicile%", "75,00"},
+        {BalanceVariant::General, 0, "joueur/buts_exterieur", " 0"},
+        {BalanceVariant::General, 0, "joueur/jaunes", " 1"},
+        {BalanceVariant::General, 0, "joueur/rouges", " 0"},
+        {BalanceVariant::General, 0, "joueur/fois_0_but", " 1"},
+        {BalanceVariant::General, 0, "joueur/fois_1_but", " 1"},
+        {BalanceVariant::General, 0, "joueur/fois_2_buts", " 1"},
+        {BalanceVariant::General, 0, "joueur/fois_3_buts_ou_plus", " 1"},
+        {BalanceVariant::General, 0, "joueur/fois_3_buts_ou_plus%", "25,00"},
+        {BalanceVariant::General, 0, "equipe/buts", " 9"},
+        {BalanceVariant::General, 0, "equipe/matches", " 5"},
+        {BalanceVariant::General, 0, "equipe/buts_par_matche", "1,80"},
+        {BalanceVariant::General, 0, "equipe/encaisses_par_matche", "0,60"},
+        {BalanceVariant::General, 0, "equipe/gagnes%", "40,00"},
+        {BalanceVariant::General, 0, "equipe/nuls", " 2"},
+        {BalanceVariant::General, 0, "equipe/buts_domicile", " 8"},
+        {BalanceVariant::General, 0, "equipe/buts_exterieur", " 1"},
+        {BalanceVariant::General, 0, "equipe/buts_exterieur%", "11,11"},
+        {BalanceVariant::General, 0, "equipe/jaunes", " 2"},
+        {BalanceVariant::General, 0, "equipe/rouges", " 2"},
+        {BalanceVariant::General, 0, "equipe/encaisses", " 3"},
+        {BalanceVariant::General, 0, "equipe/encaisses_domicile%", "33,33"},
+        {BalanceVariant::General, 0, "equipe/encaisses_exterieur", " 2"},
+        {BalanceVariant::General, 0, "equipe/contre_son_camp", " 3"},
+        // League sheet: matches 1, 3 and 5.
+        {BalanceVariant::League, 0, "equipe/matches", " 3"},
+        {BalanceVariant::League, 0, "equipe/buts", " 3"},
+        {BalanceVariant::League, 0, "equipe/buts_championnat%", "100,00"},
+        {BalanceVariant::League, 0, "equipe/buts_coupe%", "0,00"},
+        {BalanceVariant::League, 0, "joueur/matches", " 2"},
+        {BalanceVariant::League, 0, "joueur/buts", " 3"},
+        {BalanceVariant::League, 0, "joueur/buts_par_matche", "1,50"},
+        {BalanceVariant::League, 0, "equipe/encaisses_par_matche", "0,33"},
+        // Player sheet of slot 1: three decimals for goals per match.
+        {BalanceVariant::Player, 1, "joueur/matches", " 4"},
+        {BalanceVariant::Player, 1, "joueur/buts", " 2"},
+        {BalanceVariant::Player, 1, "joueur/buts_par_matche", "0,500"},
+        {BalanceVariant::Player, 1, "equipe/buts_par_matche", "1,800"},
+        {BalanceVariant::Player, 1, "equipe/encaisses_par_matche", "0,60"},
+        {BalanceVariant::Player, 1, "joueur/rouges", " 2"},
+        {BalanceVariant::Player, 1, "joueur/jaunes", " 1"},
+        {BalanceVariant::Player, 1, "joueur/fois_0_but", " 2"},
+        {BalanceVariant::Player, 1, "joueur/fois_1_but%", "50,00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Sheet(c.variant, c.slot, team).value(QString::fromLatin1(c.key)), QString::fromLatin1(c.value))
+            << int(c.variant) << " " << c.key;
 
     // Both names the team's: both sides' goals are its own.
     const BalanceCounts derby =
         CountBalance(Head({Match("Moi fc", "moi FC", "2", "1")}), BalanceVariant::General, 0, team);
     EXPECT_EQ(derby.goalsFor, 3);
     EXPECT_EQ(derby.goalsAgainst, 3);
-    // A team name of more than 12 characters never meets a diary name.
-    EXPECT_EQ(CountBalance(head, BalanceVariant::General, 0, QStringLiteral("MOI FC ET CIE")).goalsFor, 0);
+    // A team list name of 14 characters meets its diary name, cut to 12.
+    const BalanceCounts longName = CountBalance(Head({Match("Olympique Nord", "Alpha", "2", "0", 1, 0)}),
+                                                BalanceVariant::General, 0, QStringLiteral("Olympique Nord"));
+    EXPECT_EQ(longName.goalsFor, 2);
+    EXPECT_EQ(longName.goalsForHome, 2);
 }
 
-TEST(DiaryReports, BalanceWalksStopAtErasedMatchesOfTheirKind)
+TEST(DiaryReports, BalanceWalksPassOverErasedMatchesAndCountEveryMatch)
 {
     const QString team = QStringLiteral("MOI");
     const std::vector<DiaryRecord> head = Head({
         Match("Moi", "A", "1", "0", 1),
         [] {
             DiaryRecord r = ErasedMatch();
-            r.MatchKind = 2; // an erased cup match
+            r.MatchKind = 1; // an erased league match
             return r;
         }(),
         Match("Moi", "B", "2", "0", 1),
         Match("Moi", "C", "3", "0", 2),
     });
-    EXPECT_EQ(CountBalance(head, BalanceVariant::General, 0, team).matches, 1);
-    EXPECT_EQ(CountBalance(head, BalanceVariant::General, 0, team).end.matchNo, 2);
-    // The league sheet reads on past the erased cup match.
+    const BalanceCounts general = CountBalance(head, BalanceVariant::General, 0, team);
+    EXPECT_EQ(general.matches, 3);
+    EXPECT_EQ(general.goalsFor, 6);
+    EXPECT_EQ(general.end.matchNo, 5);
     const BalanceCounts league = CountBalance(head, BalanceVariant::League, 0, team);
     EXPECT_EQ(league.matches, 2);
     EXPECT_EQ(league.goalsFor, 3);
-    EXPECT_EQ(league.end.matchNo, 101);
-    // The cup sheet stops at it.
-    EXPECT_EQ(CountBalance(head, BalanceVariant::Cup, 0, team).matches, 0);
-    // Records beyond 100 are never counted.
-    std::vector<DiaryRecord> many(100, Match("Moi", "A", "1", "0", 1));
-    EXPECT_EQ(CountBalance(many, BalanceVariant::League, 0, team).matches, 100);
+    EXPECT_EQ(CountBalance(head, BalanceVariant::Cup, 0, team).matches, 1);
+    EXPECT_EQ(CountBalance(head, BalanceVariant::Friendly, 0, team).matches, 0);
+    // No cap at 100 matches.
+    const std::vector<DiaryRecord> many(101, Match("Moi", "A", "1", "0", 1));
+    EXPECT_EQ(CountBalance(many, BalanceVariant::League, 0, team).matches, 101);
+    EXPECT_EQ(CountBalance(many, BalanceVariant::League, 0, team).end.matchNo, 102);
 }
 
 TEST(DiaryReports, BalanceFormatsValuesRatiosAndPercentages)

@@ -10,17 +10,6 @@
 
 namespace {
 
-bool OnlyBlanks(const QString& text)
-{
-    return !text.isEmpty() && text.trimmed().isEmpty();
-}
-
-void EmptyIfBlank(QLineEdit* box)
-{
-    if (OnlyBlanks(box->text()))
-        box->clear();
-}
-
 // A key that types a character (not a move, a function key or a shortcut).
 bool TypesCharacter(const QKeyEvent* event)
 {
@@ -30,9 +19,32 @@ bool TypesCharacter(const QKeyEvent* event)
 
 } // namespace
 
-TeamNameBox::TeamNameBox(QWidget* parent) : QLineEdit(parent)
+BlankClearingBox::BlankClearingBox(int maxLength, bool onFocus, QWidget* parent) : QLineEdit(parent), onFocus_(onFocus)
 {
-    setMaxLength(12);
+    setMaxLength(maxLength);
+}
+
+void BlankClearingBox::EmptyIfBlank()
+{
+    if (!text().isEmpty() && text().trimmed().isEmpty())
+        clear();
+}
+
+void BlankClearingBox::focusInEvent(QFocusEvent* event)
+{
+    if (onFocus_)
+        EmptyIfBlank();
+    QLineEdit::focusInEvent(event);
+}
+
+void BlankClearingBox::mousePressEvent(QMouseEvent* event)
+{
+    EmptyIfBlank();
+    QLineEdit::mousePressEvent(event);
+}
+
+TeamNameBox::TeamNameBox(QWidget* parent) : BlankClearingBox(12, true, parent)
+{
     KeepToAnsi(this);
 }
 
@@ -41,26 +53,13 @@ void TeamNameBox::keyPressEvent(QKeyEvent* event)
     if (TypesCharacter(event)) {
         if (!text().isEmpty())
             emit NameTyped();
-        EmptyIfBlank(this);
+        EmptyIfBlank();
     }
     QLineEdit::keyPressEvent(event);
 }
 
-void TeamNameBox::focusInEvent(QFocusEvent* event)
+DigitBox::DigitBox(int maxLength, QWidget* parent) : BlankClearingBox(maxLength, true, parent)
 {
-    EmptyIfBlank(this);
-    QLineEdit::focusInEvent(event);
-}
-
-void TeamNameBox::mousePressEvent(QMouseEvent* event)
-{
-    EmptyIfBlank(this);
-    QLineEdit::mousePressEvent(event);
-}
-
-DigitBox::DigitBox(int maxLength, QWidget* parent) : QLineEdit(parent)
-{
-    setMaxLength(maxLength);
     // Blanks are let through for a box read back from the file; pasted text
     // of anything else is refused.
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), this));
@@ -75,33 +74,14 @@ void DigitBox::keyPressEvent(QKeyEvent* event)
             event->accept(); // dropped
             return;
         }
-        EmptyIfBlank(this);
+        EmptyIfBlank();
     }
     QLineEdit::keyPressEvent(event);
 }
 
-void DigitBox::focusInEvent(QFocusEvent* event)
+FreeTextBox::FreeTextBox(int maxLength, QWidget* parent) : BlankClearingBox(maxLength, false, parent)
 {
-    EmptyIfBlank(this);
-    QLineEdit::focusInEvent(event);
-}
-
-void DigitBox::mousePressEvent(QMouseEvent* event)
-{
-    EmptyIfBlank(this);
-    QLineEdit::mousePressEvent(event);
-}
-
-FreeTextBox::FreeTextBox(int maxLength, QWidget* parent) : QLineEdit(parent)
-{
-    setMaxLength(maxLength);
     KeepToAnsi(this);
-}
-
-void FreeTextBox::mousePressEvent(QMouseEvent* event)
-{
-    EmptyIfBlank(this);
-    QLineEdit::mousePressEvent(event);
 }
 
 CommentBox::CommentBox(int maxLength, QWidget* parent) : QPlainTextEdit(parent), maxLength_(maxLength)

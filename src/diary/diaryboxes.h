@@ -5,12 +5,29 @@
 
 // The entry boxes of the diary's match window.
 
+// A box that a record read back may fill with blanks only ("  " for a score
+// never typed): it empties itself of them when clicked and, if `onFocus`,
+// when it gets the focus, so that its maximum length does not block typing.
+class BlankClearingBox : public QLineEdit {
+    Q_OBJECT
+public:
+    BlankClearingBox(int maxLength, bool onFocus, QWidget* parent = nullptr);
+
+protected:
+    void EmptyIfBlank();
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool onFocus_;
+};
+
 // A team name box (12 characters). A box holding only blanks (an erased
 // match read back) is emptied when it gets the focus, is clicked or takes a
 // character, so that its length does not block typing. A character typed
 // into a box that already holds text tells the window that the match now
 // has a name (NameTyped), so the next match may be reached.
-class TeamNameBox : public QLineEdit {
+class TeamNameBox : public BlankClearingBox {
     Q_OBJECT
 public:
     explicit TeamNameBox(QWidget* parent = nullptr);
@@ -20,31 +37,24 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // A box for a number of goals: digits only, typed or pasted; emptied of
 // blanks as a team name box is.
-class DigitBox : public QLineEdit {
+class DigitBox : public BlankClearingBox {
     Q_OBJECT
 public:
     DigitBox(int maxLength, QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // Any character the diary file can hold; emptied of blanks when clicked.
-class FreeTextBox : public QLineEdit {
+class FreeTextBox : public BlankClearingBox {
     Q_OBJECT
 public:
     FreeTextBox(int maxLength, QWidget* parent = nullptr);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // The comment: several lines, at most `maxLength` characters as the file

@@ -143,6 +143,12 @@ bool Write(const QString& path, int recordLength, int n, const QByteArray& recor
     const qint64 offset = qint64(n - 1) * recordLength;
     if (offset + recordLength > kMaxRewrite)
         return false;
+    // The record is already there, byte for byte: nothing to save. Moving
+    // through days or matches without changing them then costs no rewrite
+    // and no sync.
+    if (content.size() >= offset + recordLength &&
+        QByteArrayView(content).sliced(offset, recordLength) == QByteArrayView(record))
+        return true;
     if (content.size() < offset + recordLength)
         content.append(QByteArray(offset + recordLength - content.size(), '\0'));
     content.replace(offset, recordLength, record);

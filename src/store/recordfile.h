@@ -38,8 +38,9 @@ QByteArray Read(const QString& path, int recordLength, int n, bool createIfMissi
 QByteArray ReadPrefix(const QString& path, qint64 maxBytes, bool* readable = nullptr);
 
 // Saves record n after applying the empty-file rule; a gap between the end
-// of the file and the record is filled with zeros. Returns true only when the
-// new content is safely in place; on false the old file is as it was.
+// of the file and the record is filled with zeros. A record that the file
+// already holds byte for byte is not written again. Returns true only when
+// the new content is safely in place; on false the old file is as it was.
 bool Write(const QString& path, int recordLength, int n, const QByteArray& record);
 
 // Length in bytes, 0 for a missing file.

@@ -98,6 +98,33 @@ TEST_F(RecordFileTest, FailedWritesAreReported)
     EXPECT_FALSE(RecordFile::Write(full, kDayRecordSize, 1, Record('1')));
 }
 
+TEST_F(RecordFileTest, ARecordAlreadyThereIsNotSavedAgain)
+{
+    const QString path = Path("ETE.zrj");
+    ASSERT_TRUE(RecordFile::Write(path, kDayRecordSize, 2, Record('2')));
+    QStringList steps;
+    RecordFile::SetFaultHook([&](RecordFile::SaveStep, const QString&) {
+        steps << QStringLiteral("save");
+        return true;
+    });
+    // The same bytes again: no save at all.
+    EXPECT_TRUE(RecordFile::Write(path, kDayRecordSize, 2, Record('2')));
+    EXPECT_TRUE(steps.isEmpty());
+    // A record of zero bytes inside the file (day 1, never written) is
+    // there too; one beyond the end is not, and extends the file.
+    EXPECT_TRUE(RecordFile::Write(path, kDayRecordSize, 1, QByteArray(1, ' ') + QByteArray(kDayRecordSize - 1, '\0')));
+    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_TRUE(RecordFile::Write(path, kDayRecordSize, 3, QByteArray(kDayRecordSize, '\0')));
+    EXPECT_FALSE(steps.isEmpty());
+    EXPECT_EQ(RecordFile::Length(path), 3 * kDayRecordSize);
+    // A changed record is saved.
+    steps.clear();
+    EXPECT_TRUE(RecordFile::Write(path, kDayRecordSize, 2, Record('x')));
+    EXPECT_FALSE(steps.isEmpty());
+    EXPECT_EQ(FileBytes(path).mid(kDayRecordSize, kDayRecordSize), Record('x'));
+    RecordFile::SetFaultHook(nullptr);
+}
+
 TEST_F(RecordFileTest, ReadOnlyFolderRefusesTheWrite)
 {
     if (geteuid() == 0)

@@ -44,7 +44,6 @@ QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int w)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(x, y, w, 16);
-    label->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     return label;
 }
 
@@ -83,7 +82,9 @@ void Feuille3::BuildControls()
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("sheetArea"));
     setCentralWidget(central);
-    const QFont entryFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    // The captions, club lists and score boxes share one font, set once on
+    // their parent: each control's own setFont costs a font resolution.
+    central->setFont(UiFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     Caption(central, QStringLiteral("Date"), 6, 2, 90)->setAlignment(Qt::AlignCenter);
     dateText_ = new DateBox(central);
@@ -104,13 +105,10 @@ void Feuille3::BuildControls()
         for (int slot : {h, a}) {
             auto* club = new TeamBox(central);
             club->setObjectName(Indexed(QStringLiteral("club"), slot));
-            club->setFont(entryFont);
             club->setGeometry(slot == h ? kHomeClubX : kAwayClubX, y, kClubWidth, kBoxHeight);
-            club->setModel(emptyModel_);
             club_[slot - 1] = club;
             auto* score = new ScoreBox(central);
             score->setObjectName(Indexed(QStringLiteral("score"), slot));
-            score->setFont(entryFont);
             SetBackColour(score, Qt::white);
             score->setGeometry(slot == h ? kHomeScoreX : kAwayScoreX, y, kScoreWidth, kBoxHeight);
             score_[slot - 1] = score;
@@ -290,14 +288,17 @@ void Feuille3::OnLeagueOpened()
     SetUsable(true);
     // The lists of the league's slots share one model: one fill instead of
     // one per list, and the same entries in every slot by construction. The
-    // lists of the slots beyond the team count stay empty.
+    // lists of the slots beyond the team count stay empty (a list keeps its
+    // own empty model until it first shows the clubs). A model is changed
+    // only when it must be: changing it costs more than building the list.
     const QStringList& clubs = League().Clubs;
     const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
     clubsModel_->setStringList(clubs);
     for (int i = 0; i < kMaxTeams; ++i) {
-        QStringListModel* model = i < n ? clubsModel_ : emptyModel_;
-        if (club_[i]->model() != model)
-            club_[i]->setModel(model);
+        if (i < n && club_[i]->model() != clubsModel_)
+            club_[i]->setModel(clubsModel_);
+        else if (i >= n && club_[i]->model() == clubsModel_)
+            club_[i]->setModel(emptyModel_);
         club_[i]->setCurrentIndex(-1);
     }
 }

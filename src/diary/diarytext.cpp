@@ -46,11 +46,8 @@ QString MatchesCsv(const MatchListing& listing, const std::vector<DiaryRecord>& 
     QString out = QStringLiteral("numero,date,domicile,score_domicile,exterieur,score_exterieur,resultat\n");
     for (int n : listing.numbers) {
         const DiaryRecord& r = head[size_t(n - 1)];
-        const bool known = r.MatchResult >= 0 && r.MatchResult < 3;
         out += Csv({QString::number(n), Trimmed(r.DateOfMatch), UpperAnsi(Trimmed(r.HomeTeam)), Trimmed(r.HomeScore),
-                    UpperAnsi(Trimmed(r.AwayTeam)), Trimmed(r.AwayScore),
-                    known ? QStringList{QStringLiteral("G"), QStringLiteral("N"), QStringLiteral("P")}.at(r.MatchResult)
-                          : QString()});
+                    UpperAnsi(Trimmed(r.AwayTeam)), Trimmed(r.AwayScore), ResultText(r)});
     }
     return out;
 }

@@ -72,6 +72,12 @@ Roster StoredRoster(const std::vector<DiaryRecord>& head)
     return RosterOfWalk(Roster{}, head);
 }
 
+QString ResultText(const DiaryRecord& r)
+{
+    const bool known = r.MatchResult >= 0 && r.MatchResult < DiaryLists::Results.size();
+    return known ? DiaryLists::Results.at(r.MatchResult) : QString();
+}
+
 QString MatchLine(const DiaryRecord& r, int n, MatchLineLayout layout)
 {
     const QString number = FitText(QLatin1Char(' ') + QString::number(n), 5);
@@ -80,8 +86,7 @@ QString MatchLine(const DiaryRecord& r, int n, MatchLineLayout layout)
     const QString away = FitText(UpperAnsi(Printable(r.AwayTeam)), 14);
     const QString homeScore = FitText(Printable(r.HomeScore), 5);
     const QString awayScore = FitText(Printable(r.AwayScore), 5);
-    const bool known = r.MatchResult >= 0 && r.MatchResult < DiaryLists::Results.size();
-    const QString result = FitText(known ? DiaryLists::Results.at(r.MatchResult) : QString(), 2);
+    const QString result = FitText(ResultText(r), 2);
     if (layout == MatchLineLayout::ScoresBesideTeams)
         return number + date + home + homeScore + away + awayScore + result;
     return number + date + home + away + homeScore + awayScore + result;

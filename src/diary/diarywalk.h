@@ -49,6 +49,10 @@ enum class MatchLineLayout {
     ScoresAfterTeams,  // "&Liste des matches" and the players' lists: both teams, then both scores
 };
 
+// The result as the window's list shows it: "G", "N", "P", or empty when
+// none is recorded (or the stored index is outside the list).
+QString ResultText(const DiaryRecord& record);
+
 // One line of the match list: number (with its leading blank), date, teams in
 // capitals, scores and result, each column cut or padded to its width (57
 // characters in all).

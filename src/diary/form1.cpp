@@ -5,7 +5,6 @@
 #include "store/global.h"
 #include "store/matchdays.h"
 #include "store/palette.h"
-#include "store/recordfile.h"
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
 #include "store/ui/forms.h"
@@ -95,9 +94,9 @@ void Form1::OnSuite()
     // The roster is kept at once in record 1, whose other bytes stay as they
     // are: leaving the diary before match 1 is written keeps it.
     const QString path = DiaryFileNameOf(League().LeagueFileName);
-    const DiaryRecord first = DecodeDiary(RecordFile::Read(path, kDiaryRecordSize, 1, false));
+    const DiaryRecord first = ReadDiaryRecord(path, 1);
     const DiaryRecord withRoster = DecodeDiary(EncodeDiary(WithRoster(first, names)));
-    if (withRoster != first && !RecordFile::Write(path, kDiaryRecordSize, 1, EncodeDiary(withRoster))) {
+    if (withRoster != first && !WriteDiaryRecord(path, 1, withRoster)) {
         ReportWriteFailure(path);
         return;
     }

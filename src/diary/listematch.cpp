@@ -59,10 +59,8 @@ void ListeMatch::OpenLine(QListWidgetItem* item)
 {
     if (!item)
         return;
-    bool number = false;
-    int n = item->text().left(4).remove(QLatin1Char(' ')).toInt(&number);
-    if (!number)
-        n = 0;
+    // The number heads the line; anything else there reads as 0, match 1.
+    const int n = item->text().left(4).remove(QLatin1Char(' ')).toInt();
     DiaryState& d = Diary();
     d.StartMatch = n;
     d.MatchNo = n;

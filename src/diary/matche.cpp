@@ -486,7 +486,7 @@ bool Matche::WriteShown(int& n, const MatchShown& shown, const DiaryRecord& buff
         n = 1;
     const DiaryRecord record = RecordFromShown(shown, buffer);
     const QString path = CurrentDiaryPath();
-    if (!RecordFile::Write(path, kDiaryRecordSize, n, EncodeDiary(record))) {
+    if (!WriteDiaryRecord(path, n, record)) {
         // Never silent: the user keeps what he typed and is told why.
         ReportWriteFailure(path);
         return false;
@@ -579,7 +579,7 @@ bool Matche::RosterKnown() const
 {
     if (auto* roster = qobject_cast<Form1*>(Forms::Loaded(FormName::Roster)); roster && roster->HasNames())
         return true;
-    return HoldsRoster(DecodeDiary(RecordFile::Read(CurrentDiaryPath(), kDiaryRecordSize, 1, false)));
+    return HoldsRoster(ReadDiaryRecord(CurrentDiaryPath(), 1));
 }
 
 void Matche::OnActivated()
@@ -617,8 +617,7 @@ void Matche::NextMatch()
         // follows it; a match still to be typed is not left.
         const bool erased = IsErasedMatch(d.Buffer);
         const int next = d.MatchNo + 1;
-        if (!erased ||
-            IsEmptyDiaryRecord(DecodeDiary(RecordFile::Read(CurrentDiaryPath(), kDiaryRecordSize, next, false))))
+        if (!erased || IsEmptyDiaryRecord(ReadDiaryRecord(CurrentDiaryPath(), next)))
             return;
     } else if (!WriteDiaryMatch(d.MatchNo)) {
         return;
@@ -633,7 +632,7 @@ void Matche::PreviousMatch()
     DiaryState& d = Diary();
     if (d.MatchNo == 1)
         return;
-    if (HasTeamNames() && !WriteDiaryMatch(d.MatchNo))
+    if (!SaveShownMatch(false))
         return;
     d.MatchNo -= 1;
     ClearMatchForm();
@@ -643,7 +642,7 @@ void Matche::PreviousMatch()
 void Matche::Retour()
 {
     // What was typed since the last move is saved, as a move saves it.
-    if (HasTeamNames() && !WriteDiaryMatch(Diary().MatchNo))
+    if (!SaveShownMatch(false))
         return;
     Forms::Show(Forms::Touch(FormName::Sheet));
     hide();
@@ -722,14 +721,10 @@ void Matche::EndWalk(const std::vector<DiaryRecord>& head, const WalkEnd& end)
     Diary().MatchNo = end.matchNo;
 }
 
-bool Matche::SaveBeforeReport(bool strict)
+bool Matche::SaveShownMatch(bool evenErased)
 {
-    const QString home = equipeA_[0]->text();
-    const QString away = equipeA_[1]->text();
-    const QString erased(kDiaryTeamWidth, QLatin1Char(' '));
-    if (home.isEmpty() && away.isEmpty())
-        return true;
-    if (strict && home == erased && away == erased)
+    const bool bothEmpty = equipeA_[0]->text().isEmpty() && equipeA_[1]->text().isEmpty();
+    if (evenErased ? bothEmpty : !HasTeamNames())
         return true;
     return WriteDiaryMatch(Diary().MatchNo);
 }
@@ -737,7 +732,7 @@ bool Matche::SaveBeforeReport(bool strict)
 void Matche::ShowMatchList(MatchLineLayout layout)
 {
     auto* list = Forms::Get<ListeMatch>(FormName::MatchList);
-    if (!list || !SaveBeforeReport(false))
+    if (!list || !SaveShownMatch(true))
         return;
     const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
     const MatchListing listing = ListMatches(head, layout);
@@ -750,7 +745,7 @@ void Matche::ShowPlayerList(PlayerListKind kind, bool byMenu)
 {
     const bool cards = kind == PlayerListKind::YellowCards || kind == PlayerListKind::RedCards;
     const bool strict = kind == PlayerListKind::Injuries || (cards && byMenu);
-    if (!SaveBeforeReport(strict))
+    if (!SaveShownMatch(!strict))
         return;
     const QString window = kind == PlayerListKind::Appearances || kind == PlayerListKind::Goals ? FormName::Scorers
                            : cards                                                              ? FormName::Cards
@@ -762,7 +757,7 @@ void Matche::ShowPlayerList(PlayerListKind kind, bool byMenu)
 void Matche::ShowBalanceSheet(BalanceVariant variant, int slot)
 {
     // The save rule of the previous-match command.
-    if (HasTeamNames() && !WriteDiaryMatch(Diary().MatchNo))
+    if (!SaveShownMatch(false))
         return;
     hide();
     if (auto* sheet = Forms::Get<Bilan>(FormName::Balance))

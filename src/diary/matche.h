@@ -90,9 +90,10 @@ private:
     // True when the match shown has a team name worth saving.
     bool HasTeamNames() const;
     bool RosterKnown() const;
-    // Saves the match before a report: when a team box holds text, and (by
-    // the stricter rule) not the 12 blanks of an erased match read back.
-    bool SaveBeforeReport(bool strict);
+    // Saves the match shown, unless both team boxes are empty or (unless
+    // `evenErased`) both hold the 12 blanks of an erased match read back.
+    // False, the user told, when the save failed.
+    bool SaveShownMatch(bool evenErased);
 
     QLabel* numeros_ = nullptr;
     QComboBox* typeDeMatch_ = nullptr;

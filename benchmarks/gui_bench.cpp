@@ -6,6 +6,13 @@
 // Counters: "ratio" = median command time / median yardstick time, "p90_us"
 // = 90th percentile of the command, "yardstick_us" = median yardstick.
 //
+// Two repaints serve as yardsticks. QWidget::repaint() on the window
+// repaints the window and its see-through controls only: controls that fill
+// their own background (the score boxes, the coloured buttons and captions,
+// the lines) are taken as still valid and left out. "full_yardstick_us" and
+// "ratio_full" are measured against a repaint of every control of the
+// window, which is what the user sees redrawn when all of it changes.
+//
 // The league folder is a RAM file system (/dev/shm) unless ZORVANE_BENCH_DIR
 // names another folder: run once with it on disk to see the cost of the sync
 // that every save pays.
@@ -25,6 +32,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,10 +137,20 @@ void Report(benchmark::State& state, const std::vector<double>& command, const s
     state.counters["ratio"] = y > 0 ? c / y : 0;
 }
 
+// Every control of `window` repainted, the opaque ones included.
+void RepaintEveryControl(QWidget* window)
+{
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (QWidget* control : controls)
+        control->update();
+    window->update();
+    PaintPending(window);
+}
+
 // The samples of one benchmark: each command's time, key to painted, and the
 // full repaint of the window it ended on just after.
 struct Samples {
-    std::vector<double> command, yardstick;
+    std::vector<double> command, yardstick, fullYardstick;
 
     // `run` does the command and returns the window it ends on.
     template <class F> void Measure(benchmark::State& state, F&& run)
@@ -145,8 +163,15 @@ struct Samples {
         state.SetIterationTime(t / 1e6);
         command.push_back(t);
         yardstick.push_back(Micros([&] { window->repaint(); }));
+        fullYardstick.push_back(Micros([&] { RepaintEveryControl(window); }));
     }
-    void Report(benchmark::State& state) const { ::Report(state, command, yardstick); }
+    void Report(benchmark::State& state) const
+    {
+        ::Report(state, command, yardstick);
+        const double full = Median(fullYardstick);
+        state.counters["full_yardstick_us"] = full;
+        state.counters["ratio_full"] = full > 0 ? Median(command) / full : 0;
+    }
 };
 
 // Makes `window` the active one, as the user's click would.
@@ -273,34 +298,44 @@ void BM_SheetActivation(benchmark::State& state)
 }
 BENCHMARK(BM_SheetActivation)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
-// Start: the first window of the program (the splash) made, shown and
-// painted, against an empty Qt window shown and painted.
+// Start: the whole program started as a process until its first window is
+// painted, against a process showing an empty Qt window of the same size
+// ("ratio"), and against one showing the first window's texts in their fonts
+// in a plain Qt window ("ratio_texts"). All are the probes built beside this
+// program; each ends after its first paint, so loading the libraries and the
+// fonts counts as the user waits for it. Process starts drift with the
+// machine's load, so each ratio is the median of the ratios of runs made one
+// just after the other.
+double RunProbe(benchmark::State& state, const QString& name)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    return Micros([&] {
+        probe.start(path, {});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            state.SkipWithError("la sonde de démarrage a échoué");
+    });
+}
+
 void BM_StartToFirstPaint(benchmark::State& state)
 {
-    std::vector<double> command, yardstick;
+    std::vector<double> command, yardstick, texts, pairs, textPairs;
     for (auto _ : state) {
-        Program program;
-        const double t = Micros([&] {
-            QWidget* splash = Forms::Touch(FormName::Splash);
-            Forms::Show(splash);
-            if (!QTest::qWaitForWindowExposed(splash))
-                state.SkipWithError("la fenêtre d'accueil n'est pas affichée");
-            splash->repaint();
-        });
+        const double t = RunProbe(state, QStringLiteral("start_probe_program"));
         state.SetIterationTime(t / 1e6);
         command.push_back(t);
-        yardstick.push_back(Micros([&] {
-            QWidget empty;
-            empty.resize(360, 250);
-            empty.show();
-            if (!QTest::qWaitForWindowExposed(&empty))
-                state.SkipWithError("la fenêtre vide n'est pas affichée");
-            empty.repaint();
-        }));
+        yardstick.push_back(RunProbe(state, QStringLiteral("start_probe_empty")));
+        texts.push_back(RunProbe(state, QStringLiteral("start_probe_texts")));
+        pairs.push_back(yardstick.back() > 0 ? t / yardstick.back() : 0);
+        textPairs.push_back(texts.back() > 0 ? t / texts.back() : 0);
     }
     Report(state, command, yardstick);
+    state.counters["ratio"] = Median(pairs);
+    state.counters["texts_us"] = Median(texts);
+    state.counters["ratio_texts"] = Median(textPairs);
 }
-BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // The season computed from the files, against a bare open, read and close of
 // the same match-day file.

@@ -19,6 +19,8 @@
 #include "store/ui/formnames.h"
 #include "store/ui/forms.h"
 
+#include <QApplication>
+
 void RegisterAllForms()
 {
     Forms::Register(FormName::Splash, [] { return new Code; });
@@ -39,4 +41,18 @@ void RegisterAllForms()
     Forms::Register(FormName::Cards, [] { return new PlayerList(PlayerList::Which::Cards); });
     Forms::Register(FormName::Injured, [] { return new PlayerList(PlayerList::Which::Injured); });
     Forms::Register(FormName::Balance, [] { return new Bilan; });
+}
+
+QWidget* StartProgram()
+{
+    QApplication::setApplicationName(QStringLiteral("Zorvane"));
+    // The desktop entry the window belongs to, for its icon in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvane.Zorvane"));
+    // Windows are hidden rather than closed; the program ends through
+    // "&Quitter" only.
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterAllForms();
+    QWidget* first = Forms::Touch(FormName::Splash);
+    Forms::Show(first);
+    return first;
 }

@@ -1,3 +1,4 @@
+#include "app/register_forms.h"
 #include "setup/folderbrowser.h"
 #include "sheet/feuille3.h"
 #include "store/collation.h"
@@ -52,6 +53,23 @@ TEST_F(SelectionTest, SplashOkLeadsToTheSelectionWindow)
     EXPECT_EQ(Forms::Loaded(FormName::Splash), nullptr);
     // The selection window lists the league files of the program's folder.
     EXPECT_EQ(QDir::currentPath(), QDir(dir_.path()).canonicalPath());
+}
+
+TEST_F(SelectionTest, StartingTheProgramShowsTheSplashAndKeepsItRunningWithoutWindows)
+{
+    const QString name = QCoreApplication::applicationName();
+    const QString desktop = QGuiApplication::desktopFileName();
+    QApplication::setQuitOnLastWindowClosed(true);
+    QWidget* first = StartProgram();
+    EXPECT_EQ(first, Forms::Loaded(FormName::Splash));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Zorvane"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.zorvane.Zorvane"));
+    // Windows are hidden, not closed: hiding the last one must not end it.
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName(desktop);
 }
 
 TEST_F(SelectionTest, SuiteOrEscapeWithoutAFileSaysNothingWasChosen)

@@ -1,5 +1,6 @@
 #include "reports/form5.h"
 
+#include "reports/barchart.h"
 #include "reports/season.h"
 #include "store/global.h"
 #include "store/palette.h"
@@ -9,18 +10,12 @@
 #include "store/ui/pictures.h"
 #include "store/ui/services.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace {
 
@@ -55,29 +50,7 @@ void DayChart::showEvent(QShowEvent* event)
 
 void DayChart::Draw()
 {
-    auto* set = new QBarSet(QStringLiteral("Points"));
-    for (int v : values_)
-        *set << v;
-    auto* series = new QHorizontalBarSeries;
-    series->append(set);
-    series->setLabelsVisible(true);
-    auto* chart = new QChart;
-    chart->addSeries(series);
-    chart->legend()->hide();
-    auto* names = new QBarCategoryAxis;
-    names->append(labels_);
-    chart->addAxis(names, Qt::AlignLeft);
-    series->attachAxis(names);
-    auto* points = new QValueAxis;
-    points->setLabelFormat(QStringLiteral("%d"));
-    int most = 1;
-    for (int v : values_)
-        most = qMax(most, v);
-    points->setRange(0, most);
-    chart->addAxis(points, Qt::AlignBottom);
-    series->attachAxis(points);
-    auto* view = new QChartView(chart, this);
-    view->setRenderHint(QPainter::Antialiasing);
+    QWidget* view = MakeBarChartView(labels_, values_, this);
     if (view_) {
         layout_->removeWidget(view_);
         delete view_;

@@ -13,6 +13,7 @@ list(SORT found)
 set(expected
   usr/bin/zorvane
   usr/bin/zorvane-cli
+  usr/lib/zorvane/libzorvane-charts.so
   usr/share/applications/org.zorvane.Zorvane.desktop
   usr/share/icons/hicolor/scalable/apps/org.zorvane.Zorvane.svg
   usr/share/man/man1/zorvane-cli.1

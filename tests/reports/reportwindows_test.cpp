@@ -1,9 +1,14 @@
+#include "reports/barchart.h"
 #include "reports/form5.h"
 #include "reports/stat.h"
 #include "sheet_fixture.h"
 #include "store/ui/formnames.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -113,6 +118,14 @@ TEST_F(ReportWindowsTest, EvolutionChartsStepThroughTheSeason)
     EXPECT_EQ(label2->text(), QStringLiteral("3"));
     ASSERT_TRUE(chart(2)->isVisible());
     ASSERT_EQ(chart(2)->PointCount(), 10);
+    // The chart itself comes from the chart module, loaded on this first draw.
+    const QList<QWidget*> views = chart(2)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_TRUE(views[0]->inherits("QChartView")) << views[0]->metaObject()->className();
+    // A control added while its parent is being shown appears with the next
+    // turn of the event loop.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(views[0]->isVisible());
     // Scheme 3-1-0. Day 1: A-B? no: day d pairs (2m+d, 2m+d+1); the home side
     // scores (m + d) % 3 against 1.
     std::vector<int> totals(10, 0);
@@ -160,6 +173,39 @@ TEST_F(ReportWindowsTest, EvolutionChartsStepThroughTheSeason)
     EXPECT_TRUE(next->isEnabled());
     FormAction(FormName::Evolution, "mnRetour")->trigger();
     EXPECT_FALSE(evolution->isVisible());
+}
+
+TEST(ChartModule, IsLookedForInTheProgramFolderThenTheInstalledOne)
+{
+    EXPECT_EQ(ChartModuleFolders(QStringLiteral("/usr/bin"), QStringLiteral("../lib/zorvane")),
+              (QStringList{QStringLiteral("/usr/bin"), QStringLiteral("/usr/lib/zorvane")}));
+
+    // The build folder holds it beside the programs.
+    QString error;
+    BarChartMaker maker = LoadBarChartMaker({QCoreApplication::applicationDirPath()}, &error);
+    ASSERT_NE(maker, nullptr) << error.toStdString();
+    QWidget parent;
+    QWidget* view = maker({QStringLiteral("A"), QStringLiteral("B")}, {3, 1}, &parent);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->parent(), &parent);
+    EXPECT_TRUE(view->inherits("QChartView"));
+
+    // Missing, or a file of that name that is no library: no maker, and why.
+    QTemporaryDir empty, broken;
+    maker = LoadBarChartMaker({empty.path()}, &error);
+    EXPECT_EQ(maker, nullptr);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Le module libzorvane-charts.so est introuvable dans ")))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(empty.path()));
+    QFile junk(broken.filePath(QString::fromLatin1(kChartModuleFile)));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("pas une bibliothèque");
+    junk.close();
+    // The first folder holding a file of that name is the one used.
+    maker = LoadBarChartMaker({empty.path(), broken.path(), QCoreApplication::applicationDirPath()}, &error);
+    EXPECT_EQ(maker, nullptr);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Le module %1 ne peut pas être chargé : ").arg(junk.fileName())))
+        << error.toStdString();
 }
 
 TEST_F(ReportWindowsTest, StatisticsRanksAndExplanations)

@@ -3,6 +3,7 @@
 
 #include "setup/folderbrowser.h"
 #include "store/global.h"
+#include "store/leaguefolder.h"
 #include "store/leaguesession.h"
 #include "store/ui/formkit.h"
 #include "store/ui/pictures.h"
@@ -21,8 +22,14 @@ Feuille1::Feuille1(QWidget* parent) : QDialog(parent)
     MakeToolWindow(this);
     SetFormSizeTwips(this, 6000, 5400);
 
-    // The league files live in the program's folder.
-    QDir::setCurrent(Services::Get().ProgramFolder());
+    // The league files live in the program's folder, made and seeded with
+    // the sample league on a first start. A folder that cannot be used is
+    // said so and the program stops: working in whatever folder it was
+    // started from would scatter the user's leagues.
+    const QString leagues = Services::Get().ProgramFolder();
+    const LeagueFolderState state = PrepareLeagueFolder(leagues, Services::Get().SampleFolder());
+    if (state == LeagueFolderState::Ready)
+        QDir::setCurrent(leagues);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Championnats existants"), this);
     frame1->setObjectName(QStringLiteral("frame1"));
@@ -75,12 +82,21 @@ Feuille1::Feuille1(QWidget* parent) : QDialog(parent)
     connect(nouveau, &QPushButton::clicked, this, &Feuille1::OnNouveau);
     connect(suite_, &QPushButton::clicked, this, &Feuille1::OnSuite);
 
+    CentreForm(this);
+    if (state != LeagueFolderState::Ready) {
+        setEnabled(false);
+        const QString text = state == LeagueFolderState::CannotMake
+                                 ? QStringLiteral("Impossible de créer le dossier des championnats :\r\n")
+                                 : QStringLiteral("Impossible d'écrire dans le dossier des championnats :\r\n");
+        Services::Get().Message(text + leagues + QStringLiteral("\r\nZorvane va s'arrêter."),
+                                QStringLiteral("Attention !"));
+        Services::Get().Quit();
+        return;
+    }
     const QString folder = QDir::currentPath();
     drive1_->SelectDriveOf(folder);
     dir1_->SetPath(folder);
     file1_->SetPath(dir1_->Path());
-
-    CentreForm(this);
 }
 
 void Feuille1::RefreshFiles()

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -285,6 +286,9 @@ int Feuille3::TeamCount() const
 
 void Feuille3::OnLeagueOpened()
 {
+    // Whatever the controls still show belongs to the league left: it is
+    // never saved into this one. The activation reads this league's day 1.
+    ForgetShownDay();
     SetUsable(true);
     // The lists of the league's slots share one model: one fill instead of
     // one per list, and the same entries in every slot by construction. The
@@ -305,6 +309,7 @@ void Feuille3::OnLeagueOpened()
 
 void Feuille3::OnLeagueClosed()
 {
+    ForgetShownDay();
     ClearClubLists();
 }
 
@@ -435,12 +440,33 @@ DayRecord Feuille3::ShownRecord() const
 void Feuille3::MarkShownDaySaved(int day)
 {
     shownDay_ = day;
+    shownFile_ = OpenDayFile();
     savedShown_ = ShownRecord();
+}
+
+void Feuille3::ForgetShownDay()
+{
+    shownDay_ = 0;
+    shownFile_.clear();
+    savedShown_ = DayRecord{};
+    League().DayBuffer = DayRecord{};
+    League().KeptReserved = 0;
+}
+
+QString Feuille3::OpenDayFile() const
+{
+    const LeagueState& s = League();
+    return s.IsOpen ? QFileInfo(DayFileNameOf(s.LeagueFileName)).absoluteFilePath() : QString();
+}
+
+bool Feuille3::ShowsDayOfOpenLeague() const
+{
+    return shownDay_ >= 1 && !shownFile_.isEmpty() && shownFile_ == OpenDayFile();
 }
 
 bool Feuille3::HasUnsavedEdits() const
 {
-    if (shownDay_ < 1)
+    if (!ShowsDayOfOpenLeague())
         return false;
     const DayRecord now = ShownRecord();
     if (now.Date != savedShown_.Date)
@@ -482,6 +508,10 @@ bool Feuille3::WriteDay(int day)
         ReportWriteFailure(s.DayFileName);
         return false;
     }
+    // Controls that show no day read from this league's file (nothing read
+    // since it opened) hold nothing of it to save.
+    if (!ShowsDayOfOpenLeague())
+        return true;
     if (!WriteDayRecord(day, ShownRecord())) {
         ReportWriteFailure(s.DayFileName);
         return false;

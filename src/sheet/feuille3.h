@@ -110,6 +110,15 @@ private:
     DayRecord ShownRecord() const;
     // Remembers the controls as saved or read, for HasUnsavedEdits.
     void MarkShownDaySaved(int day);
+    // Drops every trace of the day shown: a league closed or opened must
+    // not have the other league's day saved into it.
+    void ForgetShownDay();
+    // The open league's match-day file as an absolute path; empty when no
+    // league is open.
+    QString OpenDayFile() const;
+    // True when the controls show a day read from, or saved to, the file of
+    // the league open now.
+    bool ShowsDayOfOpenLeague() const;
     // The copies of the displayed day that the standings' day panel shows.
     void KeepShownDayForStandings();
     // Saves the day shown and brings `day` up; false when the save failed.
@@ -138,5 +147,6 @@ private:
     // or saved. After "&Classement" CurrentDay is 1 while the controls still
     // show the day that was saved; edits are saved under the day they show.
     int shownDay_ = 0;
+    QString shownFile_;
     DayRecord savedShown_;
 };

@@ -1,8 +1,13 @@
 #include "store/leaguefolder.h"
 
+#include "store/recordfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,18 +42,51 @@ bool SeedLeagueFolder(const QString& folder, const QString& sampleFolder)
     const QDir sample(sampleFolder);
     if (sampleFolder.isEmpty() || !sample.exists())
         return false;
-    bool copied = false;
+    QFileInfoList files;
     for (const QFileInfo& f : sample.entryInfoList(QDir::Files, QDir::Name)) {
         const QString suffix = f.suffix().toLower();
-        if (suffix != QLatin1String("zrv") && suffix != QLatin1String("zrj") && suffix != QLatin1String("zrd"))
-            continue;
-        const QString to = target.filePath(f.fileName());
-        if (!QFile::copy(f.absoluteFilePath(), to))
-            return false;
-        // The installed files are read-only; the user's copy is his to fill.
-        QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                      QFileDevice::ReadOther);
-        copied = true;
+        if (suffix == QLatin1String("zrv") || suffix == QLatin1String("zrj") || suffix == QLatin1String("zrd"))
+            files << f;
     }
-    return copied;
+    // The league files last: a league listed is a league complete.
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const auto isLeague = [](const QFileInfo& f) {
+            return f.suffix().compare(QLatin1String("zrv"), Qt::CaseInsensitive) == 0;
+        };
+        return !isLeague(a) && isLeague(b);
+    });
+    bool copiedLeague = false;
+    for (const QFileInfo& f : files) {
+        const QString to = target.filePath(f.fileName());
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+            continue; // the user's, or whole from an earlier start
+        QFile from(f.absoluteFilePath());
+        if (!from.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = from.readAll();
+        // Written as a save is: the user's copy, whole or absent, his to fill.
+        if (from.error() != QFileDevice::NoError || bytes.size() != from.size() || !RecordFile::ReplaceWhole(to, bytes))
+            return false;
+        copiedLeague = copiedLeague || f.suffix().compare(QLatin1String("zrv"), Qt::CaseInsensitive) == 0;
+    }
+    return copiedLeague;
+}
+
+LeagueFolderState PrepareLeagueFolder(const QString& folder, const QString& sampleFolder)
+{
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || (info.exists() && !info.isDir()) || (!info.exists() && !QDir().mkpath(folder)))
+        return LeagueFolderState::CannotMake;
+    if (!QFileInfo(folder).isDir())
+        return LeagueFolderState::CannotMake;
+    // Asking for permissions says nothing of a read-only file system or of
+    // root: a real file written and removed does.
+    {
+        QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".zorvane-XXXXXX")));
+        if (!probe.open() || probe.write("z", 1) != 1 || !probe.flush())
+            return LeagueFolderState::CannotWrite;
+    }
+    if (!sampleFolder.isEmpty())
+        SeedLeagueFolder(folder, sampleFolder);
+    return LeagueFolderState::Ready;
 }

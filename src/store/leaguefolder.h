@@ -14,7 +14,16 @@
 QString InstalledSampleFolder(const QString& programDir, const QString& relativeSampleDir);
 
 // Copies the league files (.zrv, .zrj, .zrd) of `sampleFolder` into
-// `folder`, made if missing, when `folder` holds no league file. True when
-// the sample was copied. A file that cannot be copied leaves what was
-// copied before it and returns false.
+// `folder`, made if missing, when `folder` holds no league file. A file the
+// folder already has is never replaced: a copy cut short by a stop is
+// completed at the next start. Each file arrives whole or not at all, the
+// league file last, so that a folder shows the sample league only once its
+// other files are there. True when the sample league was copied; false when
+// nothing was to be copied or a file could not be.
 bool SeedLeagueFolder(const QString& folder, const QString& sampleFolder);
+
+// Makes `folder` ready to keep the leagues: made if missing, proved writable
+// by writing a file into it, then given the sample league (SeedLeagueFolder)
+// when `sampleFolder` is not empty.
+enum class LeagueFolderState { Ready, CannotMake, CannotWrite };
+LeagueFolderState PrepareLeagueFolder(const QString& folder, const QString& sampleFolder);

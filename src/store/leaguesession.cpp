@@ -16,6 +16,10 @@ LeagueSession::OpenResult LeagueSession::Open(const QString& fileName)
     LeagueRecord record;
     if (ReadLeagueFile(fileName, record) != LeagueFileCheck::Valid)
         return OpenResult::NotALeague;
+    // Saves killed before their rename leave their new content beside the
+    // league; the files themselves are whole, so the leftovers go.
+    for (const QString& file : {fileName, DayFileNameOf(fileName), DiaryFileNameOf(fileName)})
+        RecordFile::RemoveSaveLeftovers(file);
     LeagueState& s = League();
     s.LeagueFileName = fileName;
     s.Record = BoxedNames(record);

@@ -1,8 +1,15 @@
 #include "store/recordfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace RecordFile {
 
@@ -31,27 +38,87 @@ QByteArray ReadRange(const QString& path, qint64 offset, qint64 length)
     return file.read(length);
 }
 
-// Replaces the whole file with `content`, atomically. A league kept behind a
-// symbolic link is saved where the link points, and the link stays.
+// Writes all of `bytes` to `fd`; false on any error, a short write included
+// (a full disk, a file-size limit).
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* at = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The permissions the new file takes: those of the file it replaces, or the
+// usual ones of a new file.
+mode_t ModeFor(const QByteArray& target)
+{
+    struct stat st;
+    if (::stat(target.constData(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Makes the rename itself durable: the folder's entry reaches the disk.
+void SyncFolderOf(const QByteArray& target)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Replaces the whole file with `content`, atomically: the bytes go to a new
+// file of the same folder, every step is checked (write, sync, the size on
+// disk, close), and only then is it renamed over the old file. On any error
+// the new file is removed and the old one keeps its bytes. A league kept
+// behind a symbolic link is saved where the link points, and the link stays.
 bool Save(const QString& path, const QByteArray& content)
 {
     const QFileInfo info(path);
-    QSaveFile file(info.isSymLink() ? info.canonicalFilePath() : path);
-    // Never fall back to writing in place: that is what tears a file.
-    file.setDirectWriteFallback(false);
-    if (!StepAllowed(SaveStep::Open, path) || !file.open(QIODevice::WriteOnly))
+    const QByteArray target = QFile::encodeName(info.isSymLink() ? info.canonicalFilePath() : path);
+    if (!StepAllowed(SaveStep::Open, path))
         return false;
-    if (!StepAllowed(SaveStep::Write, path) || file.write(content) != content.size()) {
-        file.cancelWriting();
-        file.commit();
+    // Past a file-size limit the system ends the process unless the signal
+    // is ignored; ignored, the write fails and the save reports it, the
+    // user's typing still on screen.
+    static const bool sizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    Q_UNUSED(sizeSignalIgnored);
+    // NAME.EXT.XXXXXX: the leftovers of a save killed before its rename are
+    // recognised by this pattern when the league is next opened.
+    QByteArray temporary = target + ".XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
         return false;
-    }
-    if (!StepAllowed(SaveStep::Commit, path)) {
-        file.cancelWriting();
-        file.commit();
+    const auto discard = [&] {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.constData());
         return false;
-    }
-    return file.commit();
+    };
+    ::fchmod(fd, ModeFor(target)); // best effort: some file systems keep their own
+    if (!StepAllowed(SaveStep::Write, path) || !WriteAll(fd, content) || ::fsync(fd) != 0)
+        return discard();
+    struct stat written;
+    if (::fstat(fd, &written) != 0 || written.st_size != content.size())
+        return discard();
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 || !StepAllowed(SaveStep::Commit, path) || ::rename(temporary.constData(), target.constData()) != 0)
+        return discard();
+    SyncFolderOf(target);
+    return true;
 }
 
 // The current content of a file about to be rewritten; false when it is no
@@ -66,8 +133,10 @@ bool CurrentContent(const QString& path, QByteArray& content)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRewrite)
         return false;
+    const qint64 size = file.size();
     content = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    // A short read would save a file cut short.
+    return file.error() == QFileDevice::NoError && content.size() == size;
 }
 
 } // namespace
@@ -135,24 +204,49 @@ bool Write(const QString& path, int recordLength, int n, const QByteArray& recor
 {
     if (n < 1 || record.size() != recordLength)
         return false;
+    const qint64 offset = qint64(n - 1) * recordLength;
+    // The record is already there, byte for byte: nothing to save, whatever
+    // the size of the file. Moving through days or matches without changing
+    // them then costs no rewrite and no sync.
+    if (KindOf(path) == Kind::Regular && ReadRange(path, offset, recordLength) == record)
+        return true;
     QByteArray content;
     if (!CurrentContent(path, content))
         return false;
     if (content.isEmpty())
         content = QByteArray(1, ' '); // the empty-file rule
-    const qint64 offset = qint64(n - 1) * recordLength;
     if (offset + recordLength > kMaxRewrite)
         return false;
-    // The record is already there, byte for byte: nothing to save. Moving
-    // through days or matches without changing them then costs no rewrite
-    // and no sync.
-    if (content.size() >= offset + recordLength &&
-        QByteArrayView(content).sliced(offset, recordLength) == QByteArrayView(record))
-        return true;
     if (content.size() < offset + recordLength)
         content.append(QByteArray(offset + recordLength - content.size(), '\0'));
     content.replace(offset, recordLength, record);
     return Save(path, content);
+}
+
+int RemoveSaveLeftovers(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    QDir folder = info.absoluteDir();
+    int removed = 0;
+    const QStringList names =
+        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+            continue; // the name filter ignores case
+        const QStringView tail = QStringView(name).sliced(prefix.size());
+        const bool ours =
+            std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.unicode() < 128 && (c.isLetterOrNumber()); });
+        const QFileInfo leftover(folder.filePath(name));
+        if (ours && leftover.isFile() && !leftover.isSymLink() && folder.remove(name))
+            ++removed;
+    }
+    return removed;
+}
+
+bool ReplaceWhole(const QString& path, const QByteArray& content)
+{
+    return KindOf(path) != Kind::NotRegular && Save(path, content);
 }
 
 qint64 Length(const QString& path)

@@ -39,9 +39,19 @@ QByteArray ReadPrefix(const QString& path, qint64 maxBytes, bool* readable = nul
 
 // Saves record n after applying the empty-file rule; a gap between the end
 // of the file and the record is filled with zeros. A record that the file
-// already holds byte for byte is not written again. Returns true only when
-// the new content is safely in place; on false the old file is as it was.
+// already holds byte for byte is not written again, whatever the size of
+// the file. Returns true only when the new content is safely on disk (every
+// write, the sync and the size checked); on false the old file is as it was.
 bool Write(const QString& path, int recordLength, int n, const QByteArray& record);
+
+// Removes what saves of `path` killed before their rename left beside it:
+// regular files named exactly like it followed by "." and six letters or
+// digits. Nothing else is touched. Returns how many were removed.
+int RemoveSaveLeftovers(const QString& path);
+
+// Replaces the whole file `path` with `content` the way every save does:
+// whole or not at all. False (the old file as it was) on any failure.
+bool ReplaceWhole(const QString& path, const QByteArray& content);
 
 // Length in bytes, 0 for a missing file.
 qint64 Length(const QString& path);

@@ -4,6 +4,7 @@
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
 #include "store/ui/forms.h"
+#include "support/childtest.h"
 #include "support/fixtures.h"
 
 #include <QApplication>
@@ -612,4 +613,41 @@ TEST_F(NewLeagueTest, LeagueNamesHoldOnlyWhatTheFilesCan)
     NameBox()->setText(QStringLiteral("Été-1.zrv"));
     Click(FormName::NewLeague, QStringLiteral("OKbton"));
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Été-1.zrj"))));
+}
+
+// The league file cannot grow past a size limit: the creation says so, stays
+// on the team list with every name typed, writes nothing, and goes on once
+// the system lets it.
+TEST_F(NewLeagueTest, DISABLED_ALeagueCreatedUnderAFileSizeLimit)
+{
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    DescriptionOk();
+    TypeNames(TeamsOf(10));
+    const QStringList before = FolderFiles();
+    services_.messages.clear();
+    LimitFileSize(200);
+    Suite();
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrv"));
+    EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+    EXPECT_TRUE(Forms::Loaded(FormName::TeamList)->isVisible());
+    QWidget* sheet = Forms::Loaded(FormName::Sheet);
+    EXPECT_FALSE(sheet && sheet->isVisible());
+    EXPECT_EQ(Name(1)->text(), QStringLiteral("Equipe A"));
+    EXPECT_EQ(Name(10)->text(), QStringLiteral("Equipe J"));
+    EXPECT_EQ(FolderFiles(), before);
+
+    LimitFileSize(1 << 20);
+    Suite();
+    EXPECT_EQ(services_.messages.size(), 1);
+    sheet = Forms::Loaded(FormName::Sheet);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_EQ(CheckLeagueFile(Path(QStringLiteral("ETE.zrv"))), LeagueFileCheck::Valid);
+}
+
+TEST(NewLeagueFaults, ALeagueFileRefusedByTheSystemIsToldAndNothingWritten)
+{
+    EXPECT_TRUE(ChildTestPasses("NewLeagueTest.DISABLED_ALeagueCreatedUnderAFileSizeLimit"));
 }

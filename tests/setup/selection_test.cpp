@@ -242,3 +242,42 @@ TEST_F(SelectionTest, FifosAndDevicesAreNeitherListedNorRead)
     // Chosen anyway (a name typed elsewhere), the FIFO is refused as no league.
     EXPECT_EQ(LeagueSession::Get().Open(QStringLiteral("TUBE.zrv")), LeagueSession::OpenResult::NotALeague);
 }
+
+// A leagues' folder that cannot be made is named in a message and the
+// program stops: it never lists, nor creates leagues in, the folder it was
+// started from.
+TEST_F(SelectionTest, ALeaguesFolderThatCannotBeMadeStopsTheProgram)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    const QString file = Path(QStringLiteral("pas-un-dossier"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    services_.folder = file + QStringLiteral("/Zorvane");
+    ShowSelection();
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible de créer le dossier des championnats :\r\n") +
+                                              services_.folder + QStringLiteral("\r\nZorvane va s'arrêter."));
+    EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+    EXPECT_EQ(services_.quitCount, 1);
+    EXPECT_EQ(QDir::currentPath(), QDir(dir_.path()).canonicalPath());
+    EXPECT_EQ(Find<QListWidget>(FormName::Selection, QStringLiteral("File1"))->count(), 0);
+    EXPECT_FALSE(Forms::Loaded(FormName::Selection)->isEnabled());
+}
+
+// Installed, a first start makes the leagues' folder and gives it the sample
+// league, which the selection then lists.
+TEST_F(SelectionTest, AFirstStartMakesTheLeaguesFolderWithTheSample)
+{
+    const QString sample = Path(QStringLiteral("share"));
+    ASSERT_TRUE(QDir().mkpath(sample));
+    WriteLeagueFile(sample + QStringLiteral("/EXEMPLE.zrv"), MakeLeague(TeamsOf(12)));
+    services_.sample = sample;
+    services_.folder = Path(QStringLiteral("home/.local/share/Zorvane"));
+    ShowSelection();
+    EXPECT_TRUE(services_.messages.isEmpty());
+    EXPECT_EQ(QDir::currentPath(), QDir(services_.folder).canonicalPath());
+    auto* files = Find<QListWidget>(FormName::Selection, QStringLiteral("File1"));
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), QStringLiteral("EXEMPLE.zrv"));
+}

@@ -3,8 +3,10 @@
 #include "reports/season.h"
 #include "store/ansi.h"
 #include "store/global.h"
+#include "store/leaguesession.h"
 #include "store/recordfile.h"
 #include "store/records.h"
+#include "support/childtest.h"
 #include "support/fixtures.h"
 
 #include <QDir>
@@ -165,4 +167,112 @@ TEST(UpperAnsi, KeepsCharactersWhoseCapitalTheFileCannotHold)
     EXPECT_EQ(UpperAnsi(QStringLiteral("étoile ÿ")), QStringLiteral("ÉTOILE Ÿ"));
     EXPECT_EQ(UpperAnsi(QStringLiteral("Straße")), QStringLiteral("STRASSE"));
     EXPECT_TRUE(FitsAnsi(UpperAnsi(QStringLiteral("µ?abcàéîõüÿ"))));
+}
+
+namespace {
+
+QStringList FilesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+// The system refuses to let a file grow: a full disk, a quota, a size limit.
+// Every save reports it, the old bytes stay, no temporary file is left.
+TEST(OsRefusedSaves, DISABLED_UnderAFileSizeLimit)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString day = dir.filePath(QStringLiteral("ETE.zrj"));
+    const QString league = dir.filePath(QStringLiteral("ETE.zrv"));
+    const DayRecord first = MakeDay(QStringLiteral("01/09/2026"), {0, 1}, {QStringLiteral("2 "), QStringLiteral("1 ")});
+    WriteDayFile(day, 1, first);
+    WriteDayFile(day, 2, first);
+    WriteLeagueFile(league, MakeLeague(TeamsOf(10)));
+    const QByteArray dayBefore = FileBytes(day);
+    const QByteArray leagueBefore = FileBytes(league);
+    const QStringList filesBefore = FilesOf(dir.path());
+
+    LimitFileSize(100);
+    EXPECT_FALSE(RecordFile::Write(day, kDayRecordSize, 1, QByteArray(kDayRecordSize, 'x')));
+    EXPECT_FALSE(RecordFile::Write(day, kDayRecordSize, 3, EncodeDay(first)));
+    EXPECT_FALSE(RecordFile::Write(league, kLeagueRecordSize, 1, QByteArray(kLeagueRecordSize, 'x')));
+    EXPECT_FALSE(RecordFile::ReplaceWhole(day, QByteArray(200, 'y')));
+    // A record the file already holds needs no write and is no failure.
+    EXPECT_TRUE(RecordFile::Write(day, kDayRecordSize, 2, EncodeDay(first)));
+    LimitFileSize(0);
+    EXPECT_FALSE(RecordFile::Prepare(dir.filePath(QStringLiteral("NEUF.zrj"))));
+
+    EXPECT_EQ(FileBytes(day), dayBefore);
+    EXPECT_EQ(FileBytes(league), leagueBefore);
+    EXPECT_EQ(FilesOf(dir.path()), filesBefore);
+}
+
+TEST(OsRefusedSaves, AFileSizeLimitFailsEverySaveAndKeepsTheOldBytes)
+{
+    EXPECT_TRUE(ChildTestPasses("OsRefusedSaves.DISABLED_UnderAFileSizeLimit"));
+}
+
+// An immutable file cannot be replaced: the rename fails, the save says so.
+TEST_F(ReliabilityTest, AnImmutableFileRefusesTheSaveAndKeepsItsBytes)
+{
+    const QString day = Path("ETE.zrj");
+    WriteDayFile(day, 1, MakeDay(QStringLiteral("01/09/2026"), {0, 1}, {QStringLiteral("2 "), QStringLiteral("1 ")}));
+    const QByteArray before = FileBytes(day);
+    const QStringList filesBefore = Files();
+    ImmutableFile locked(day);
+    if (!locked.Made())
+        GTEST_SKIP() << "chattr +i is not available here (file system or rights)";
+    EXPECT_FALSE(RecordFile::Write(day, kDayRecordSize, 1, QByteArray(kDayRecordSize, 'x')));
+    EXPECT_FALSE(RecordFile::Write(day, kDayRecordSize, 4, QByteArray(kDayRecordSize, 'x')));
+    EXPECT_EQ(FileBytes(day), before);
+    EXPECT_EQ(Files(), filesBefore);
+}
+
+// A file far beyond what the program writes is never rewritten, but a record
+// it already holds is no failure: an unchanged day needs no write.
+TEST_F(ReliabilityTest, AnUnchangedRecordOfAHugeFileNeedsNoWrite)
+{
+    const QString day = Path("ETE.zrj");
+    const DayRecord first = MakeDay(QStringLiteral("01/09/2026"), {0, 1}, {QStringLiteral("2 "), QStringLiteral("1 ")});
+    WriteDayFile(day, 1, first);
+    QFile f(day);
+    ASSERT_TRUE(f.resize(qint64(5) << 20)); // sparse, beyond the largest rewrite
+    EXPECT_TRUE(RecordFile::Write(day, kDayRecordSize, 1, EncodeDay(first)));
+    EXPECT_TRUE(RecordFile::Write(day, kDayRecordSize, 2, QByteArray(kDayRecordSize, '\0')));
+    EXPECT_FALSE(RecordFile::Write(day, kDayRecordSize, 1, QByteArray(kDayRecordSize, 'x')));
+    EXPECT_EQ(QFileInfo(day).size(), qint64(5) << 20);
+    EXPECT_EQ(FileBytes(day).left(kDayRecordSize), EncodeDay(first));
+}
+
+// What saves killed before their rename left beside a league goes when the
+// league is opened; nothing else is touched.
+TEST_F(ReliabilityTest, OpeningALeagueRemovesOnlyItsOwnSaveLeftovers)
+{
+    WriteLeagueFile(Path("ETE.zrv"), MakeLeague(TeamsOf(10)));
+    const QStringList leftovers = {QStringLiteral("ETE.zrv.Ab12Cd"), QStringLiteral("ETE.zrj.x9Y8z7"),
+                                   QStringLiteral("ETE.zrd.QWERTY")};
+    const QStringList kept = {QStringLiteral("ETE.zrv.bak"),    QStringLiteral("ETE.zrv.Ab12Cde"),
+                              QStringLiteral("ETE.zrv.Ab-2Cd"), QStringLiteral("AUTRE.zrv.Ab12Cd"),
+                              QStringLiteral("ETE.zrj.Ab12C"),  QStringLiteral("xETE.zrd.Ab12Cd"),
+                              QStringLiteral("ETE.ZRV.Ab12Cd")};
+    for (const QString& name : leftovers + kept) {
+        QFile f(dir_.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("reste");
+    }
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("ETE.zrj.Dossie")));
+    const QString link = dir_.filePath(QStringLiteral("ETE.zrd.Lien00"));
+    ASSERT_TRUE(QFile::link(Path("ETE.zrv.bak"), link));
+
+    ASSERT_EQ(LeagueSession::Get().Open(Path("ETE.zrv")), LeagueSession::OpenResult::Opened);
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(dir_.filePath(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_EQ(FileBytes(dir_.filePath(name)), QByteArray("reste")) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("ETE.zrj.Dossie"))).isDir());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    LeagueSession::Get().Close();
+    League() = LeagueState{};
 }

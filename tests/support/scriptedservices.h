@@ -23,6 +23,7 @@ public:
     QDate Today() override { return today; }
     bool PrintImage(const QImage& image) override;
     QString ProgramFolder() override { return folder; }
+    QString SampleFolder() override { return sample; }
     void Quit() override { ++quitCount; }
 
     // Answers given in order to the next message boxes; without one, a box
@@ -38,4 +39,5 @@ public:
     int quitCount = 0;
     QDate today{2026, 12, 13};
     QString folder;
+    QString sample;
 };

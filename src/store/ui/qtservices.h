@@ -9,5 +9,6 @@ public:
     QDate Today() override;
     bool PrintImage(const QImage& image) override;
     QString ProgramFolder() override;
+    QString SampleFolder() override;
     void Quit() override;
 };

@@ -3,7 +3,6 @@
 #include "store/leaguefolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -80,15 +79,15 @@ bool QtServices::PrintImage(const QImage& image)
 QString QtServices::ProgramFolder()
 {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    const QString sample = InstalledSampleFolder(exeDir, QStringLiteral(ZORVANE_SAMPLE_FROM_BIN));
     // Run from its build folder, the leagues stay beside the program.
-    if (sample.isEmpty() && QFileInfo(exeDir).isWritable())
+    if (SampleFolder().isEmpty() && QFileInfo(exeDir).isWritable())
         return exeDir;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    if (!sample.isEmpty())
-        SeedLeagueFolder(data, sample);
-    return data;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString QtServices::SampleFolder()
+{
+    return InstalledSampleFolder(QCoreApplication::applicationDirPath(), QStringLiteral(ZORVANE_SAMPLE_FROM_BIN));
 }
 
 void QtServices::Quit()

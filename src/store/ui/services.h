@@ -22,8 +22,11 @@ public:
     virtual QDate Today() = 0;
     // Prints the image as one page on the default printer; false on failure.
     virtual bool PrintImage(const QImage& image) = 0;
-    // The folder where the leagues live.
+    // The folder where the leagues live (it may still have to be made).
     virtual QString ProgramFolder() = 0;
+    // The installed sample league's folder, copied into a new leagues'
+    // folder; empty when there is none.
+    virtual QString SampleFolder() { return {}; }
     // Ends the program.
     virtual void Quit() = 0;
 

@@ -1,0 +1,81 @@
+// Saves of the diary that the operating system refuses: the match window and
+// the roster say so, keep what was typed, and the diary keeps its bytes.
+#include "matche_fixture.h"
+#include "support/childtest.h"
+
+#include <QPushButton>
+
+namespace {
+
+class DiaryFaultsTest : public MatcheTest {
+protected:
+    void ExpectRefused(const char* command, int messagesBefore)
+    {
+        ASSERT_EQ(services_.messages.size(), messagesBefore + 1) << command;
+        EXPECT_EQ(services_.messages.last().text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrd"))
+            << command;
+        EXPECT_EQ(services_.messages.last().title, QStringLiteral("Attention !")) << command;
+    }
+};
+
+} // namespace
+
+TEST_F(DiaryFaultsTest, DISABLED_DiarySavesUnderAFileSizeLimit)
+{
+    OpenWithRoster();
+    TypeMatch(QStringLiteral("Alpha"), QStringLiteral("Moi"), QStringLiteral("1"), QStringLiteral("0"));
+    Key(Qt::Key_F12);
+    ASSERT_EQ(Number()->text(), QStringLiteral(" 2"));
+    TypeMatch(QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("3"), QStringLiteral("2"));
+    const QByteArray before = DiaryBytes();
+    const QStringList files = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    LimitFileSize(kDiaryRecordSize + 10);
+
+    int shown = services_.messages.size();
+    Key(Qt::Key_F12);
+    ExpectRefused("F12", shown);
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 2"));
+
+    shown = services_.messages.size();
+    QTest::mouseClick(M<QPushButton>(QStringLiteral("RetourBT")), Qt::LeftButton);
+    ExpectRefused("Retour", shown);
+    EXPECT_TRUE(MatchWindow()->isVisible());
+
+    shown = services_.messages.size();
+    MatchAction("mnMatch")->trigger();
+    ExpectRefused("erase", shown);
+    EXPECT_EQ(Team(0)->text(), QStringLiteral("Paris"));
+    EXPECT_EQ(Team(1)->text(), QStringLiteral("Lyon"));
+    EXPECT_EQ(ScoreBox(0)->text(), QStringLiteral("3"));
+    EXPECT_EQ(DiaryBytes(), before);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), files);
+
+    // Once the system lets it, the match is saved.
+    LimitFileSize(1 << 20);
+    Key(Qt::Key_F12);
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(Stored(2).HomeTeam, QStringLiteral("Paris       "));
+
+    // The roster's "&Suite" rewrites record 1: refused, the names stay typed.
+    const QByteArray saved = DiaryBytes();
+    MatchAction("mnliste")->trigger();
+    ASSERT_TRUE(RosterWindow()->isVisible());
+    LimitFileSize(100);
+    TypeText(Noma(5), QStringLiteral("jean"));
+    shown = services_.messages.size();
+    QTest::mouseClick(Find<QPushButton>(FormName::Roster, QStringLiteral("Command1")), Qt::LeftButton);
+    ExpectRefused("roster", shown);
+    EXPECT_TRUE(RosterWindow()->isVisible());
+    EXPECT_EQ(Noma(5)->text(), QStringLiteral("jean"));
+    EXPECT_EQ(DiaryBytes(), saved);
+
+    LimitFileSize(1 << 20);
+    QTest::mouseClick(Find<QPushButton>(FormName::Roster, QStringLiteral("Command1")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    EXPECT_EQ(Stored(1).PlayerName[5], QStringLiteral("JEAN        "));
+}
+
+TEST(DiaryFaults, DiarySavesRefusedByTheSystemAreToldAndKeepTheFile)
+{
+    EXPECT_TRUE(ChildTestPasses("DiaryFaultsTest.DISABLED_DiarySavesUnderAFileSizeLimit"));
+}

@@ -1,0 +1,109 @@
+// Saves of the sheet that the operating system refuses: every command that
+// saves the day says so, stays where it is with the typing on screen, and the
+// file keeps its bytes.
+#include "sheet_fixture.h"
+#include "support/childtest.h"
+
+#include <QDir>
+
+namespace {
+
+class SheetFaultsTest : public SheetTest {
+protected:
+    // Day 1 and day 2 stored; the sheet on day 2 with a score typed.
+    void OpenOnDayTwoWithTyping()
+    {
+        const DayRecord day =
+            MakeDay(QStringLiteral("06/09/2026"), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                    {QStringLiteral("1 "), QStringLiteral("0 "), QStringLiteral("2 "), QStringLiteral("2 "),
+                     QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("3 "), QStringLiteral("1 "),
+                     QStringLiteral("0 "), QStringLiteral("0 ")});
+        WriteDayFile(Path(QStringLiteral("ETE.zrj")), 1, day);
+        WriteDayFile(Path(QStringLiteral("ETE.zrj")), 2, day);
+        ASSERT_NE(OpenTeams(10), nullptr);
+        Press(Qt::Key_F12);
+        ASSERT_EQ(DayLabel()->text(), QStringLiteral("2"));
+        Score(5)->setText(QStringLiteral("4"));
+        Date()->setText(QStringLiteral("13/09/2026"));
+    }
+    void ExpectStillOnTheTypedDay(const char* command)
+    {
+        ASSERT_EQ(services_.messages.size(), 1) << command;
+        EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrj")) << command;
+        EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !")) << command;
+        EXPECT_EQ(DayLabel()->text(), QStringLiteral("2")) << command;
+        EXPECT_EQ(Score(5)->text(), QStringLiteral("4")) << command;
+        EXPECT_EQ(Date()->text(), QStringLiteral("13/09/2026")) << command;
+        for (const QString& form : {FormName::Standings, FormName::TeamChoice, FormName::Selection}) {
+            QWidget* w = Forms::Loaded(form);
+            EXPECT_FALSE(w && w->isVisible()) << command << " opened " << form.toStdString();
+        }
+        EXPECT_TRUE(sheet_->isEnabled()) << command;
+    }
+};
+
+} // namespace
+
+TEST_F(SheetFaultsTest, DISABLED_EverySaveOfTheDayUnderAFileSizeLimit)
+{
+    OpenOnDayTwoWithTyping();
+    const QByteArray before = DayFile();
+    const QStringList files = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    LimitFileSize(100);
+    const struct {
+        const char* command;
+        Qt::Key key;
+    } commands[] = {
+        {"F12", Qt::Key_F12}, {"F11", Qt::Key_F11}, {"F9", Qt::Key_F9}, {"F8", Qt::Key_F8}, {"F6", Qt::Key_F6}};
+    for (const auto& c : commands) {
+        services_.messages.clear();
+        Press(c.key);
+        ExpectStillOnTheTypedDay(c.command);
+        EXPECT_EQ(DayFile(), before) << c.command;
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), files) << c.command;
+    }
+    for (const char* action : {"mnEvol", "mnstats"}) {
+        services_.messages.clear();
+        Action(action)->trigger();
+        ExpectStillOnTheTypedDay(action);
+        EXPECT_EQ(DayFile(), before) << action;
+    }
+
+    // Once the system lets it, the same F12 saves what was typed.
+    LimitFileSize(1 << 20);
+    services_.messages.clear();
+    Press(Qt::Key_F12);
+    EXPECT_TRUE(services_.messages.isEmpty());
+    EXPECT_EQ(StoredDay(2).Scores(5), QStringLiteral("4 "));
+    EXPECT_EQ(StoredDay(2).Date, QStringLiteral("13/09/2026"));
+    EXPECT_EQ(DayFile().left(kDayRecordSize), before.left(kDayRecordSize));
+}
+
+TEST(SheetFaults, EverySaveOfTheDayRefusedByTheSystemIsToldAndKeepsTheFile)
+{
+    EXPECT_TRUE(ChildTestPasses("SheetFaultsTest.DISABLED_EverySaveOfTheDayUnderAFileSizeLimit"));
+}
+
+// A sparse match-day file far beyond what the program rewrites: a day left
+// as stored needs no write, so the standings show.
+TEST_F(SheetFaultsTest, AnUnchangedDayOfAHugeFileShowsTheStandings)
+{
+    // Day 1 as the sheet writes it: every slot of the league written.
+    QList<int> teams;
+    QStringList scores;
+    for (int t = 0; t < 10; ++t) {
+        teams << t;
+        scores << QStringLiteral("%1 ").arg(t % 3);
+    }
+    WriteDayFile(Path(QStringLiteral("ETE.zrj")), 1, MakeDay(QStringLiteral("06/09/2026"), teams, scores));
+    QFile f(Path(QStringLiteral("ETE.zrj")));
+    ASSERT_TRUE(f.resize(qint64(8) << 20));
+    ASSERT_NE(OpenTeams(10), nullptr);
+    Press(Qt::Key_F9);
+    EXPECT_TRUE(services_.messages.isEmpty());
+    QWidget* standings = Forms::Loaded(FormName::Standings);
+    ASSERT_NE(standings, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(standings));
+    EXPECT_EQ(QFileInfo(Path(QStringLiteral("ETE.zrj"))).size(), qint64(8) << 20);
+    standings->findChild<QAction*>(QStringLiteral("mnquitter"))->trigger();
+}

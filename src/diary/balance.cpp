@@ -50,7 +50,7 @@ void Count(BalanceCounts& c, const DiaryRecord& r, int p, const QString& team)
     }
     c.ownGoals += ScoreValue(r.OwnGoals);
 
-    const int goals = ScoreValue(r.PlayerGoals[p]);
+    const int goals = PlayerGoalsValue(r.PlayerGoals[p]);
     c.playerGoals += goals;
     c.playerMatches += r.PlayerPlayed[p];
     if (r.PlayerPlayed[p] == 1) {
@@ -109,7 +109,7 @@ BalanceCounts CountBalance(const std::vector<DiaryRecord>& head, BalanceVariant 
 
 QList<BalanceRow> BalanceRows(const BalanceCounts& c, bool threeDecimals, QChar dp)
 {
-    auto count = [](int n) { return SignedText(n); };
+    auto count = [](qint64 n) { return SignedText(n); };
     auto ratio = [&](int num, int den, bool three) {
         if (den == 0)
             return QStringLiteral("0");

@@ -18,7 +18,9 @@ struct BalanceCounts {
     int goalsFor = 0, goalsForHome = 0, goalsForAway = 0;
     int goalsAgainst = 0, goalsAgainstHome = 0, goalsAgainstAway = 0;
     std::array<int, 3> goalsForByKind{}; // by MatchKind: 0 Amical, 1 Championnat, 2 Coupe
-    int teamYellow = 0, teamRed = 0;
+    // Sums of the 20 slots' card flags over every match: a damaged file's
+    // flags may hold any 16-bit value, so a long diary needs 64 bits.
+    qint64 teamYellow = 0, teamRed = 0;
     int ownGoals = 0; // the opponents' own goals
     int playerGoals = 0, playerMatches = 0;
     int playerWon = 0, playerDrawn = 0, playerLost = 0;

@@ -137,6 +137,11 @@ DiaryRecord WithRoster(DiaryRecord record, const std::array<QString, kRosterSize
     return record;
 }
 
+int PlayerGoalsValue(const QString& stored)
+{
+    return ScoreValue(BoxText(stored, kGoalsBoxLength));
+}
+
 bool IsErasedMatch(const DiaryRecord& record)
 {
     return !IsEmptyDiaryRecord(record) && ControlText(record.HomeTeam).trimmed().isEmpty() &&

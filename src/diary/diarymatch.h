@@ -78,6 +78,12 @@ bool HoldsRoster(const DiaryRecord& record);
 // The record with its 20 names replaced by `names`, every other byte kept.
 DiaryRecord WithRoster(DiaryRecord record, const std::array<QString, kRosterSize>& names);
 
+// A player's goals as every report counts them: the value of the one
+// digit his goals box shows and writes back (the field's first character),
+// 0 for a blank. A second digit a file may hold is never read, so a match
+// counts the same before and after the window saves it again.
+int PlayerGoalsValue(const QString& stored);
+
 // Both team names stored blank: a match erased with "Le matche ".
 bool IsErasedMatch(const DiaryRecord& record);
 

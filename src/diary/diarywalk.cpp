@@ -32,7 +32,7 @@ int SlotValue(const DiaryRecord& r, int i, PlayerListKind kind)
 {
     switch (kind) {
     case PlayerListKind::Appearances: return r.PlayerPlayed[i] != 0 ? 1 : 0;
-    case PlayerListKind::Goals: return ScoreValue(ControlText(r.PlayerGoals[i]).left(kGoalsBoxLength));
+    case PlayerListKind::Goals: return PlayerGoalsValue(r.PlayerGoals[i]);
     case PlayerListKind::YellowCards: return r.YellowCard[i] != 0 ? 1 : 0;
     case PlayerListKind::RedCards: return r.RedCard[i] != 0 ? 1 : 0;
     case PlayerListKind::Injuries: return r.Injured[i] != 0 ? 1 : 0;
@@ -127,10 +127,15 @@ std::array<int, kRosterSize> RankPlayers(const std::array<int, kRosterSize>& cou
         codes[i] = ToAnsi(names[i]);
     std::array<int, kRosterSize> rank{};
     for (int i = 0; i < kRosterSize; ++i) {
+        const bool named = !names[i].trimmed().isEmpty();
         for (int j = 0; j < kRosterSize; ++j) {
             if (count[j] >= count[i])
                 ++rank[i];
             if (count[j] == count[i] && codes[i] > codes[j])
+                --rank[i];
+            // A file may hold one name twice: the later slot comes after
+            // the earlier one instead of sharing its row.
+            if (named && j > i && count[j] == count[i] && codes[i] == codes[j])
                 --rank[i];
         }
     }
@@ -152,8 +157,13 @@ QList<RankedPlayer> RankedList(const std::array<int, kRosterSize>& count, const 
     return rows;
 }
 
-MatchListing PlayerMatches(const std::vector<DiaryRecord>& head, const Roster& names, const QString& name,
-                           PlayerListKind kind)
+namespace {
+
+// The matches up to the first empty record, erased ones passed over, in
+// which one of the slots marked in `chosen` has a value in the kind's list;
+// each match once.
+MatchListing MatchesOfSlots(const std::vector<DiaryRecord>& head, const std::array<bool, kRosterSize>& chosen,
+                            PlayerListKind kind)
 {
     MatchListing listing;
     int n = 1;
@@ -162,12 +172,32 @@ MatchListing PlayerMatches(const std::vector<DiaryRecord>& head, const Roster& n
         if (IsErasedMatch(r))
             continue;
         for (int i = 0; i < kRosterSize; ++i) {
-            if (names[i] != name || SlotValue(r, i, kind) == 0)
+            if (!chosen[size_t(i)] || SlotValue(r, i, kind) == 0)
                 continue;
             listing.lines << MatchLine(r, n, MatchLineLayout::ScoresAfterTeams);
             listing.numbers << n;
+            break;
         }
     }
     listing.end = StoppedAt(n);
     return listing;
+}
+
+} // namespace
+
+MatchListing PlayerMatches(const std::vector<DiaryRecord>& head, const Roster& names, const QString& name,
+                           PlayerListKind kind)
+{
+    std::array<bool, kRosterSize> chosen{};
+    for (int i = 0; i < kRosterSize; ++i)
+        chosen[size_t(i)] = names[size_t(i)] == name;
+    return MatchesOfSlots(head, chosen, kind);
+}
+
+MatchListing PlayerMatches(const std::vector<DiaryRecord>& head, int slot, PlayerListKind kind)
+{
+    std::array<bool, kRosterSize> chosen{};
+    if (slot >= 0 && slot < kRosterSize)
+        chosen[size_t(slot)] = true;
+    return MatchesOfSlots(head, chosen, kind);
 }

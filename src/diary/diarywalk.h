@@ -82,7 +82,9 @@ struct PlayerCounts {
 PlayerCounts CountPlayers(const std::vector<DiaryRecord>& head, const Roster& names, PlayerListKind kind);
 
 // The rank (1..20) of every slot: larger counts first, equal counts by name
-// from Z to A (names compared on their Windows-1252 codes).
+// from Z to A (names compared on their Windows-1252 codes), one name held by
+// two slots in the order of the slots. Slots without a name share the last
+// rank of their count.
 std::array<int, kRosterSize> RankPlayers(const std::array<int, kRosterSize>& count, const Roster& names);
 
 struct RankedPlayer {
@@ -93,7 +95,9 @@ struct RankedPlayer {
 // The rows a list window shows, in order: the named slots with a count.
 QList<RankedPlayer> RankedList(const std::array<int, kRosterSize>& count, const Roster& names);
 
-// The matches of player `name` that his list counts, in the layout of
+// The matches of roster slot `slot` that its list counts, in the layout of
 // "&Liste des matches".
+MatchListing PlayerMatches(const std::vector<DiaryRecord>& head, int slot, PlayerListKind kind);
+// The same for every slot named `name`, each match once.
 MatchListing PlayerMatches(const std::vector<DiaryRecord>& head, const Roster& names, const QString& name,
                            PlayerListKind kind);

@@ -1,6 +1,7 @@
 #include "diary/form1.h"
 
 #include "diary/diarymatch.h"
+#include "diary/diarywalk.h"
 #include "diary/matche.h"
 #include "store/global.h"
 #include "store/matchdays.h"
@@ -75,14 +76,20 @@ void Form1::OnSuite()
         return;
     matche->EnableAllRows();
 
-    // Names are compared as the diary will show them: "Paul" and "PAUL "
-    // would both become the player PAUL.
+    // Names are compared as record 1 will hold them, cut to 12 characters,
+    // in capitals and trimmed: "Paul" and "PAUL ", or two names that differ
+    // only in their 13th character, would be one player.
     std::array<QString, kRosterSize> names;
-    for (int i = 0; i < kRosterSize; ++i)
+    std::array<QString, kRosterSize> stored;
+    bool anyName = false;
+    for (int i = 0; i < kRosterSize; ++i) {
         names[i] = RosterName(noma_[i]->text());
+        stored[i] = RosterCaption(names[i]);
+        anyName = anyName || !stored[i].isEmpty();
+    }
     for (int i = 0; i < kRosterSize; ++i) {
         for (int j = 0; j < kRosterSize; ++j) {
-            if (i == j || names[i].isEmpty() || names[i] != names[j])
+            if (i == j || stored[i].isEmpty() || stored[i] != stored[j])
                 continue;
             Services::Get().Message(QStringLiteral("Il faut écrire des noms de joueurs différents "),
                                     QStringLiteral("Attention !"));
@@ -95,10 +102,16 @@ void Form1::OnSuite()
     // are: leaving the diary before match 1 is written keeps it.
     const QString path = DiaryFileNameOf(League().LeagueFileName);
     const DiaryRecord first = ReadDiaryRecord(path, 1);
-    const DiaryRecord withRoster = DecodeDiary(EncodeDiary(WithRoster(first, names)));
-    if (withRoster != first && !WriteDiaryRecord(path, 1, withRoster)) {
-        ReportWriteFailure(path);
-        return;
+    if (!anyName) {
+        // Boxes left empty (as "&Retour" of the diary window leaves them)
+        // never replace the roster the diary holds: it stays in force.
+        names = StoredRoster({first});
+    } else {
+        const DiaryRecord withRoster = DecodeDiary(EncodeDiary(WithRoster(first, names)));
+        if (withRoster != first && !WriteDiaryRecord(path, 1, withRoster)) {
+            ReportWriteFailure(path);
+            return;
+        }
     }
 
     matche->SetPlayerNames(names);

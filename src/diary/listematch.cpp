@@ -49,9 +49,17 @@ ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
     CentreForm(this);
 }
 
-void ListeMatch::ShowLines(const QStringList& lines)
+namespace {
+// Where a line keeps the number of its match.
+constexpr int kMatchNumberRole = Qt::UserRole;
+} // namespace
+
+void ListeMatch::ShowListing(const MatchListing& listing)
 {
-    list_->addItems(lines);
+    for (qsizetype i = 0; i < listing.lines.size(); ++i) {
+        auto* item = new QListWidgetItem(listing.lines.at(i), list_);
+        item->setData(kMatchNumberRole, listing.numbers.value(i));
+    }
     Forms::Show(this);
 }
 
@@ -59,8 +67,9 @@ void ListeMatch::OpenLine(QListWidgetItem* item)
 {
     if (!item)
         return;
-    // The number heads the line; anything else there reads as 0, match 1.
-    const int n = item->text().left(4).remove(QLatin1Char(' ')).toInt();
+    // The number the listing gave the line: the text's number column is
+    // cut at four digits and would open match 100 for match 1000.
+    const int n = item->data(kMatchNumberRole).toInt();
     DiaryState& d = Diary();
     d.StartMatch = n;
     d.MatchNo = n;

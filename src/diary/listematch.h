@@ -1,4 +1,6 @@
 #pragma once
+#include "diary/diarywalk.h"
+
 #include <QMainWindow>
 
 class QListWidget;
@@ -11,8 +13,9 @@ class ListeMatch : public QMainWindow {
 public:
     explicit ListeMatch(QWidget* parent = nullptr);
 
-    // Adds the lines (in the order given) and shows the window.
-    void ShowLines(const QStringList& lines);
+    // Adds the listing's lines (in its order), each with its match number,
+    // and shows the window.
+    void ShowListing(const MatchListing& listing);
     QListWidget* List() const { return list_; }
 
     void OpenLine(QListWidgetItem* item);

@@ -530,6 +530,7 @@ void Matche::ClearFields()
     // Another league: its diary opens at its first match, not at the match
     // last chosen in the list of the league left.
     Diary().StartMatch = 0;
+    showAfresh_ = true;
 }
 
 void Matche::SetRowEnabled(int i, bool enabled)
@@ -569,10 +570,7 @@ void Matche::SetPreviousEnabled(bool enabled)
 
 bool Matche::HasTeamNames() const
 {
-    const QString home = equipeA_[0]->text();
-    const QString away = equipeA_[1]->text();
-    const QString erased(kDiaryTeamWidth, QLatin1Char(' '));
-    return !((home.isEmpty() && away.isEmpty()) || (home == erased && away == erased));
+    return !equipeA_[0]->text().trimmed().isEmpty() || !equipeA_[1]->text().trimmed().isEmpty();
 }
 
 bool Matche::RosterKnown() const
@@ -584,6 +582,39 @@ bool Matche::RosterKnown() const
 
 void Matche::OnActivated()
 {
+    // Back from the main window or the roster while this window stayed on
+    // screen: what it shows is still the match being typed.
+    if (!showAfresh_)
+        return;
+    showAfresh_ = false;
+    ShowStartMatch();
+}
+
+bool Matche::OnLeaving()
+{
+    // A window that hid this one has saved the match itself (lists, balance
+    // sheets, "&Retour"). Shown again but not yet come to the front, the
+    // window still holds what a walk left in it, not a match being typed.
+    return !isVisible() || showAfresh_ || SaveShownMatch();
+}
+
+void Matche::hideEvent(QHideEvent* event)
+{
+    showAfresh_ = true;
+    QMainWindow::hideEvent(event);
+}
+
+void Matche::ShowStartMatch()
+{
+    // A diary that cannot be read is not taken for a new one: nothing is
+    // shown of it and nothing written over it.
+    const QString path = CurrentDiaryPath();
+    if (!RecordFile::Readable(path)) {
+        Services::Get().Message(QStringLiteral("Impossible de lire le fichier ") + path, QStringLiteral("Attention !"));
+        hide();
+        Forms::Show(Forms::Touch(FormName::Sheet));
+        return;
+    }
     DiaryState& d = Diary();
     numeros_->setText(QStringLiteral("1"));
     if (d.StartMatch == 0)
@@ -632,7 +663,7 @@ void Matche::PreviousMatch()
     DiaryState& d = Diary();
     if (d.MatchNo == 1)
         return;
-    if (!SaveShownMatch(false))
+    if (!SaveShownMatch())
         return;
     d.MatchNo -= 1;
     ClearMatchForm();
@@ -642,7 +673,7 @@ void Matche::PreviousMatch()
 void Matche::Retour()
 {
     // What was typed since the last move is saved, as a move saves it.
-    if (!SaveShownMatch(false))
+    if (!SaveShownMatch())
         return;
     Forms::Show(Forms::Touch(FormName::Sheet));
     hide();
@@ -721,10 +752,9 @@ void Matche::EndWalk(const std::vector<DiaryRecord>& head, const WalkEnd& end)
     Diary().MatchNo = end.matchNo;
 }
 
-bool Matche::SaveShownMatch(bool evenErased)
+bool Matche::SaveShownMatch()
 {
-    const bool bothEmpty = equipeA_[0]->text().isEmpty() && equipeA_[1]->text().isEmpty();
-    if (evenErased ? bothEmpty : !HasTeamNames())
+    if (!HasTeamNames())
         return true;
     return WriteDiaryMatch(Diary().MatchNo);
 }
@@ -732,20 +762,19 @@ bool Matche::SaveShownMatch(bool evenErased)
 void Matche::ShowMatchList(MatchLineLayout layout)
 {
     auto* list = Forms::Get<ListeMatch>(FormName::MatchList);
-    if (!list || !SaveShownMatch(true))
+    if (!list || !SaveShownMatch())
         return;
     const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
     const MatchListing listing = ListMatches(head, layout);
     EndWalk(head, listing.end);
-    list->ShowLines(listing.lines);
+    list->ShowListing(listing);
     hide();
 }
 
 void Matche::ShowPlayerList(PlayerListKind kind, bool byMenu)
 {
     const bool cards = kind == PlayerListKind::YellowCards || kind == PlayerListKind::RedCards;
-    const bool strict = kind == PlayerListKind::Injuries || (cards && byMenu);
-    if (!SaveShownMatch(!strict))
+    if (!SaveShownMatch())
         return;
     const QString window = kind == PlayerListKind::Appearances || kind == PlayerListKind::Goals ? FormName::Scorers
                            : cards                                                              ? FormName::Cards
@@ -757,7 +786,7 @@ void Matche::ShowPlayerList(PlayerListKind kind, bool byMenu)
 void Matche::ShowBalanceSheet(BalanceVariant variant, int slot)
 {
     // The save rule of the previous-match command.
-    if (!SaveShownMatch(false))
+    if (!SaveShownMatch())
         return;
     hide();
     if (auto* sheet = Forms::Get<Bilan>(FormName::Balance))

@@ -22,7 +22,7 @@ class TeamNameBox;
 
 // The diary's match window: one match of the user's team at a time, typed
 // here and moved between the window and the diary file.
-class Matche : public QMainWindow, public DiaryMatchPort, public Activatable {
+class Matche : public QMainWindow, public DiaryMatchPort, public Activatable, public Leavable {
     Q_OBJECT
 public:
     explicit Matche(QWidget* parent = nullptr);
@@ -54,8 +54,7 @@ public:
     // The diary's reports. Each saves the match shown first (a failed save
     // is told and the window stays), then walks the diary.
     void ShowMatchList(MatchLineLayout layout);
-    // `byMenu`: the card menu items save by the stricter rule and colour the
-    // counts one rank at a time.
+    // `byMenu`: the card menu items colour the counts one rank at a time.
     void ShowPlayerList(PlayerListKind kind, bool byMenu);
     void ShowBalanceSheet(BalanceVariant variant, int slot);
 
@@ -71,10 +70,18 @@ public:
     void SetPlayerNames(const std::array<QString, kRosterSize>& names);
 
     void ClearFields() override;
+    // Brought back after being hidden (or after another league opened), the
+    // window goes to match DiaryStartMatch; coming back to it while it stayed
+    // on screen changes nothing on it.
     void OnActivated() override;
+    // Another of the program's windows takes over while this one is on
+    // screen: the match shown is saved by the previous-match rule first. A
+    // failed save is told and keeps the user here.
+    bool OnLeaving() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -87,13 +94,17 @@ private:
     void SetRowEnabled(int i, bool enabled);
     void SetNextEnabled(bool enabled);
     void SetPreviousEnabled(bool enabled);
-    // True when the match shown has a team name worth saving.
+    // True when a team box holds a name. A box of blanks holds none (an
+    // erased match read back shows 12 of them): writing it would keep the
+    // name the buffer holds, zero bytes for a new match.
     bool HasTeamNames() const;
     bool RosterKnown() const;
-    // Saves the match shown, unless both team boxes are empty or (unless
-    // `evenErased`) both hold the 12 blanks of an erased match read back.
-    // False, the user told, when the save failed.
-    bool SaveShownMatch(bool evenErased);
+    // Saves the match shown, unless no team box holds a name. False, the
+    // user told, when the save failed.
+    bool SaveShownMatch();
+    // Goes to match DiaryStartMatch, as every showing of the window after it
+    // was hidden does.
+    void ShowStartMatch();
 
     QLabel* numeros_ = nullptr;
     QComboBox* typeDeMatch_ = nullptr;
@@ -118,4 +129,7 @@ private:
     QPushButton* retourBT_ = nullptr;
     QAction* mnavant_ = nullptr;
     QAction* mnapres_ = nullptr;
+    // The next activation goes to match DiaryStartMatch: set while the
+    // window is hidden, and when another league's diary takes its place.
+    bool showAfresh_ = true;
 };

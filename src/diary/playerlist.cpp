@@ -123,6 +123,7 @@ PlayerList::PlayerList(Which which, QWidget* parent) : QMainWindow(parent), whic
         picture->setVisible(p == 0);
         pictures_[size_t(p)] = picture;
     }
+    rowSlots_.fill(-1);
     SetFormSizeTwips(this, 7000, 4800);
     CentreForm(this);
 }
@@ -133,6 +134,7 @@ void PlayerList::EmptyRows()
         names_[size_t(r)]->clear();
         counts_[size_t(r)]->clear();
     }
+    rowSlots_.fill(-1);
 }
 
 void PlayerList::Present(PlayerListKind kind, bool colourPerRank)
@@ -144,8 +146,9 @@ void PlayerList::Present(PlayerListKind kind, bool colourPerRank)
     const KindLook look = LookOf(kind);
     Forms::Show(this);
     matche->hide();
-    if (which_ != Which::Scorers)
-        EmptyRows();
+    // Every listing starts from empty rows: a shorter list must not keep
+    // the end of the one before under its own caption.
+    EmptyRows();
     if (look.startPicture >= 0)
         Picture(look.startPicture)->setVisible(true);
 
@@ -168,6 +171,7 @@ void PlayerList::Present(PlayerListKind kind, bool colourPerRank)
         if (counts.count[size_t(i)] != 0 && !names[size_t(i)].trimmed().isEmpty()) {
             SetTextIfChanged(names_[size_t(row)], names[size_t(i)]);
             SetTextIfChanged(counts_[size_t(row)], SignedText(counts.count[size_t(i)]));
+            rowSlots_[size_t(row)] = i;
         }
         if (kind != PlayerListKind::Goals)
             pictureTest();
@@ -186,7 +190,8 @@ void PlayerList::Present(PlayerListKind kind, bool colourPerRank)
 void PlayerList::ShowPlayerMatches(int row)
 {
     const QString player = names_[size_t(row)]->text();
-    if (player.trimmed().isEmpty())
+    const int slot = rowSlots_[size_t(row)];
+    if (player.trimmed().isEmpty() || slot < 0)
         return;
     auto* matche = Forms::Get<Matche>(FormName::DiaryMatch);
     auto* list = Forms::Get<ListeMatch>(FormName::MatchList);
@@ -194,11 +199,10 @@ void PlayerList::ShowPlayerMatches(int row)
         return;
     hide();
     const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
-    const Roster names = RosterOfWalk(matche->PlayerNames(), head);
-    const MatchListing listing = PlayerMatches(head, names, player, kind_);
+    const MatchListing listing = PlayerMatches(head, slot, kind_);
     matche->EndWalk(head, listing.end);
     list->setWindowTitle(MatchesCaption(kind_, player));
-    list->ShowLines(listing.lines);
+    list->ShowListing(listing);
     if (which_ != Which::Injured)
         EmptyRows();
 }

@@ -41,4 +41,7 @@ private:
     std::array<NameLabel*, kRosterSize> names_{};
     std::array<QLabel*, kRosterSize> counts_{};
     std::array<QLabel*, 2> pictures_{};
+    // The roster slot each row shows, -1 for an empty row: a file may hold
+    // one name in two slots, and a click lists the matches of the row's own.
+    std::array<int, kRosterSize> rowSlots_{};
 };

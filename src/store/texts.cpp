@@ -32,7 +32,7 @@ QString NumText(int n)
     return QString::number(n);
 }
 
-QString SignedText(int n)
+QString SignedText(qint64 n)
 {
     return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
 }

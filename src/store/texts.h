@@ -27,7 +27,7 @@ QString CsvField(const QString& text);
 QString NumText(int n);
 // A number with its sign position: one blank before a non-negative number
 // (" 5"), the minus sign otherwise ("-5").
-QString SignedText(int n);
+QString SignedText(qint64 n);
 // The ratio patterns "###0.00" and "####0.000": rounded half away from zero,
 // at least one digit before the separator, no grouping. `decimalPoint` is the
 // regional separator; the overloads without it take the system's.

@@ -294,3 +294,108 @@ TEST_F(DiaryReportsGuiTest, BalanceSheetsFromTheButtonsTheMenusAndADoubleClick)
     EXPECT_TRUE(MatchWindow()->isVisible());
     EXPECT_FALSE(Window(sheet)->isVisible());
 }
+
+// The number column of a line is five characters wide: a line's number is
+// the match it opens, however many digits it has.
+TEST_F(DiaryReportsGuiTest, ADoubleClickOpensTheMatchOfItsLineBeyondMatch999)
+{
+    QByteArray bytes;
+    const std::array<QString, kRosterSize> roster = RosterOf({"MOI"});
+    for (int n = 1; n <= 1000; ++n) {
+        DiaryRecord r = WithRoster(Match("Equipe A", "Lyon", "1", "0"), roster);
+        r.DateOfMatch = QStringLiteral("%1").arg(n);
+        bytes += EncodeDiary(r);
+    }
+    QFile file(Path(QStringLiteral("ETE.zrd")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    OpenWithDiary();
+
+    for (int n : {1000, 100, 7}) {
+        SCOPED_TRACE(n);
+        Key(Qt::Key_F9);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window(FormName::MatchList)));
+        ASSERT_EQ(Lines()->count(), 1000);
+        QListWidgetItem* item = Lines()->item(n - 1);
+        ASSERT_TRUE(item->text().startsWith(QLatin1Char(' ') + QString::number(n)));
+        Lines()->scrollToItem(item);
+        const QPoint at = Lines()->visualItemRect(item).center();
+        QTest::mouseClick(Lines()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Lines()->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+        EXPECT_EQ(Number()->text(), QLatin1Char(' ') + QString::number(n));
+        EXPECT_EQ(DateOfMatch()->text(), FitText(QString::number(n), 10));
+        EXPECT_EQ(Diary().StartMatch, n);
+    }
+}
+
+// A shorter list after a longer one in the same window, without "&Retour"
+// in between (the diary window brought back from the main window): nothing
+// of the first shows under the second's caption.
+TEST_F(DiaryReportsGuiTest, EachListingStartsFromEmptyRows)
+{
+    WriteThreeMatches();
+    OpenWithDiary();
+    const QString scorers = FormName::Scorers;
+    Key(Qt::Key_F6);
+    ASSERT_EQ(ListLabel(scorers, 1, 2)->text(), QStringLiteral("JEAN"));
+    ASSERT_TRUE(Window(scorers)->isVisible());
+    SwitchTo(sheet_);
+    Action("mnequipe")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+
+    Key(Qt::Key_F8);
+    EXPECT_EQ(Window(scorers)->windowTitle(), QStringLiteral("Liste des buteurs : "));
+    EXPECT_EQ(ListLabel(scorers, 1, 0)->text(), QStringLiteral("MOI"));
+    EXPECT_EQ(ListLabel(scorers, 1, 1)->text(), QStringLiteral("PAUL"));
+    for (int r = 2; r < kRosterSize; ++r) {
+        EXPECT_EQ(ListLabel(scorers, 1, r)->text(), QString()) << r;
+        EXPECT_EQ(ListLabel(scorers, 2, r)->text(), QString()) << r;
+    }
+    // A click on an empty row lists nothing.
+    QTest::mouseClick(ListLabel(scorers, 1, 2), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(Window(scorers)->isVisible());
+}
+
+// A file whose roster holds one name twice ("Paul" and "PAUL", "ÿ" and "Ÿ"
+// read back in capitals): every player keeps his row, and a click lists the
+// matches of that row's own player, each once.
+TEST_F(DiaryReportsGuiTest, EqualNamesInTheFileKeepARowEachAndTheirOwnMatches)
+{
+    std::vector<DiaryRecord> matches = {
+        Match("Equipe A", "Lyon", "1", "0", 1, 0, {{0}, {1}, {2}, {3}, {4}}),
+        Match("Equipe A", "Nice", "1", "0", 1, 0, {{0}, {1}, {3}}),
+        Match("Equipe A", "Metz", "1", "0", 1, 0, {{0}, {2}}),
+    };
+    WriteDiary(Path(QStringLiteral("ETE.zrd")), matches, RosterOf({"MOI", "Paul", "PAUL", "ÿ", "Ÿ"}));
+    OpenWithDiary();
+    ASSERT_EQ(Name(1)->text(), QStringLiteral("PAUL"));
+    ASSERT_EQ(Name(2)->text(), QStringLiteral("PAUL"));
+
+    const QString scorers = FormName::Scorers;
+    Key(Qt::Key_F6);
+    const char* rows[][2] = {{"MOI", " 3"}, {"Ÿ", " 2"}, {"PAUL", " 2"}, {"PAUL", " 2"}, {"Ÿ", " 1"}};
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(ListLabel(scorers, 1, r)->text(), QString::fromUtf8(rows[r][0])) << r;
+        EXPECT_EQ(ListLabel(scorers, 2, r)->text(), QString::fromUtf8(rows[r][1])) << r;
+    }
+    EXPECT_EQ(ListLabel(scorers, 1, 5)->text(), QString());
+
+    // Row 3 is the PAUL of slot 2: matches 1 and 3, once each.
+    QTest::mouseClick(ListLabel(scorers, 1, 3), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(Window(FormName::MatchList)->isVisible());
+    ASSERT_EQ(Lines()->count(), 2);
+    EXPECT_TRUE(LineTexts()[0].startsWith(QStringLiteral(" 1   ")));
+    EXPECT_TRUE(LineTexts()[1].startsWith(QStringLiteral(" 3   ")));
+    Trigger(FormName::MatchList, "mnRetour");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    Key(Qt::Key_F6);
+    QTest::mouseClick(ListLabel(scorers, 1, 2), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(Lines()->count(), 2);
+    EXPECT_TRUE(LineTexts()[1].startsWith(QStringLiteral(" 2   ")));
+    Trigger(FormName::MatchList, "mnRetour");
+}

@@ -346,3 +346,103 @@ TEST(DiaryReports, BalanceFormatsValuesRatiosAndPercentages)
     EXPECT_EQ(BalanceTitle(BalanceVariant::Player, QStringLiteral("PAUL"), QStringLiteral("MOI")),
               QStringLiteral("Bilan général de PAUL par rapport à l'équipe de MOI"));
 }
+
+namespace {
+
+BalanceRow RowOf(const QList<BalanceRow>& rows, bool team, const char* key)
+{
+    for (const BalanceRow& r : rows)
+        if (r.team == team && r.key == QLatin1String(key))
+            return r;
+    ADD_FAILURE() << key;
+    return BalanceRow{};
+}
+
+} // namespace
+
+// A player's goals field holds one digit and a blank as the window writes
+// it, and the window shows and writes back only that digit: every report
+// reads the field the same way, whatever a file holds in its second byte.
+TEST(DiaryReports, APlayersGoalsFieldReadsTheSameInTheListsAndTheBalanceSheet)
+{
+    const struct {
+        const char* field;
+        int goals;
+    } cases[] = {{"12", 1}, {"1 ", 1}, {"9 ", 9}, {"0 ", 0}, {"  ", 0}, {" 7", 0}, {"x3", 0}};
+    const Roster roster = RosterOf({"MOI"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        DiaryRecord r = Match("Moi", "A", "5", "0", 1, 0, {{0, ""}});
+        r.PlayerGoals[0] = QString::fromLatin1(c.field);
+        const std::vector<DiaryRecord> head = Head({r, r});
+        EXPECT_EQ(CountPlayers(head, roster, PlayerListKind::Goals).count[0], 2 * c.goals);
+        const BalanceCounts sheet = CountBalance(head, BalanceVariant::Player, 0, QStringLiteral("MOI"));
+        EXPECT_EQ(sheet.playerGoals, 2 * c.goals);
+        EXPECT_EQ(sheet.playerGoalsHome, 2 * c.goals);
+        EXPECT_EQ(sheet.playerGoalsByKind[1], 2 * c.goals);
+        EXPECT_EQ(RosterTotals(head, roster)[0].goals, 2 * c.goals);
+    }
+}
+
+// The largest diary a save rewrites, from a damaged file whose card flags
+// all hold the extreme values of their 16 bits: the team's totals are exact.
+TEST(DiaryReports, TheTeamsCardTotalsOfTheLargestDiaryAreExact)
+{
+    DiaryRecord r = Match("Moi", "A", "1", "0");
+    r.YellowCard.fill(32767);
+    r.RedCard.fill(-32768);
+    const qint64 records = RecordFile::kMaxRewrite / kDiaryRecordSize;
+    const std::vector<DiaryRecord> head(size_t(records), r);
+    const BalanceCounts c = CountBalance(head, BalanceVariant::General, 0, QStringLiteral("MOI"));
+    EXPECT_EQ(c.matches, records);
+    const qint64 yellow = records * kRosterSize * 32767;
+    const qint64 red = records * kRosterSize * -32768;
+    EXPECT_EQ(c.teamYellow, yellow);
+    EXPECT_EQ(c.teamRed, red);
+    const QList<BalanceRow> rows = BalanceRows(c, false, QLatin1Char(','));
+    EXPECT_EQ(RowOf(rows, true, "jaunes").value, QLatin1Char(' ') + QString::number(yellow));
+    EXPECT_EQ(RowOf(rows, true, "rouges").value, QString::number(red));
+}
+
+// Equal names in a file's roster ("Paul" and "PAUL", "ÿ" and "Ÿ" both read
+// back in capitals): each slot still has a rank of its own, so every player
+// has his row and a player's matches are listed once.
+TEST(DiaryReports, EqualNamesInAFileEachKeepARankAndTheirOwnMatches)
+{
+    const Roster roster = RosterOf({"PAUL", "ZOE", "PAUL", "Ÿ", "Ÿ", "", ""});
+    const std::vector<DiaryRecord> head = Head({
+        Match("Moi", "A", "1", "0", 1, 0, {{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {4, "1"}}),
+        Match("Moi", "B", "1", "0", 1, 0, {{0, "1"}, {2, "1", false}}),
+    });
+    const PlayerCounts appearances = CountPlayers(head, roster, PlayerListKind::Appearances);
+    ASSERT_EQ(appearances.count, Counts({2, 1, 1, 1, 1}));
+    const auto rank = RankPlayers(appearances.count, roster);
+    // PAUL of slot 0 first (two matches), then the equal counts from Z to
+    // A, equal names in the order of their slots; slots without a name
+    // still share the last rank.
+    EXPECT_EQ(rank[0], 1);
+    EXPECT_EQ(rank[3], 2);
+    EXPECT_EQ(rank[4], 3);
+    EXPECT_EQ(rank[1], 4);
+    EXPECT_EQ(rank[2], 5);
+    EXPECT_EQ(rank[5], 20);
+    EXPECT_EQ(rank[19], 20);
+
+    const QList<RankedPlayer> rows = RankedList(appearances.count, roster);
+    ASSERT_EQ(rows.size(), 5);
+    QList<int> slotsSeen;
+    for (const RankedPlayer& p : rows) {
+        EXPECT_FALSE(p.name.isEmpty());
+        slotsSeen << p.slot;
+    }
+    EXPECT_EQ(slotsSeen, (QList<int>{0, 3, 4, 1, 2}));
+
+    // Each slot's own matches, each match once.
+    EXPECT_EQ(PlayerMatches(head, 0, PlayerListKind::Appearances).numbers, (QList<int>{1, 2}));
+    EXPECT_EQ(PlayerMatches(head, 2, PlayerListKind::Appearances).numbers, (QList<int>{1}));
+    EXPECT_EQ(PlayerMatches(head, 2, PlayerListKind::Goals).numbers, (QList<int>{1, 2}));
+    // By name: a match counts once, whichever slots bear the name.
+    EXPECT_EQ(PlayerMatches(head, roster, QStringLiteral("PAUL"), PlayerListKind::Appearances).numbers,
+              (QList<int>{1, 2}));
+    EXPECT_EQ(PlayerMatches(head, roster, QStringLiteral("Ÿ"), PlayerListKind::Goals).numbers, (QList<int>{1}));
+}

@@ -74,6 +74,19 @@ protected:
         TypeText(ScoreBox(1), awayScore);
     }
 
+    // The user brings another of the program's windows to the front, as a
+    // click on it does.
+    void SwitchTo(QWidget* window)
+    {
+        Forms::Show(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // Lets the activation that a command asked for happen.
+    void WaitForMessages(qsizetype count)
+    {
+        (void)QTest::qWaitFor([&] { return services_.messages.size() >= count; });
+    }
+
     QByteArray DiaryBytes() { return FileBytes(Path(QStringLiteral("ETE.zrd"))); }
     DiaryRecord Stored(int n) { return DecodeDiary(DiaryBytes().mid((n - 1) * kDiaryRecordSize, kDiaryRecordSize)); }
 };

@@ -1,4 +1,11 @@
+#include "diary/diarywalk.h"
 #include "matche_fixture.h"
+
+#include <QFileInfo>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -434,4 +441,289 @@ TEST_F(MatcheTest, OpeningTheDiarySavesTheDayShownAndAnotherLeagueEmptiesTheMatc
     EXPECT_EQ(Team(0)->text(), QString());
     EXPECT_EQ(ScoreBox(0)->text(), QString());
     EXPECT_FALSE(Tick("Check1", 0)->isChecked());
+}
+
+// The diary window stays on screen beside the main window and the roster:
+// going to them and back loses nothing typed.
+TEST_F(MatcheTest, AMatchBeingTypedIsSavedWhenAnotherWindowTakesOverAndStaysOnComingBack)
+{
+    OpenWithRoster();
+    TypeMatch(QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("2"), QStringLiteral("1"));
+    Key(Qt::Key_F12);
+    TypeMatch(QStringLiteral("Brest"), QStringLiteral("Nice"), QStringLiteral("3"), QStringLiteral("0"));
+    TypeText(Goals(1), QStringLiteral("2"));
+    ASSERT_EQ(DiaryBytes().size(), kDiaryRecordSize);
+
+    // The main window takes over: match 2 is saved before it.
+    SwitchTo(sheet_);
+    EXPECT_TRUE(MatchWindow()->isVisible());
+    ASSERT_EQ(DiaryBytes().size(), 2 * kDiaryRecordSize);
+    EXPECT_EQ(Stored(2).HomeTeam, QStringLiteral("Brest       "));
+    EXPECT_EQ(Stored(2).PlayerGoals[1], QStringLiteral("2 "));
+    // Coming back reads nothing over it and writes nothing.
+    const QByteArray saved = DiaryBytes();
+    SwitchTo(MatchWindow());
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(Team(0)->text(), QStringLiteral("Brest"));
+    EXPECT_EQ(Goals(1)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(M<QPushButton>(QStringLiteral("Command1"))->isEnabled());
+    EXPECT_EQ(DiaryBytes(), saved);
+
+    // Typing goes on; the main window's diary command brings the window
+    // back as it was left.
+    TypeText(DateOfMatch(), QStringLiteral("01/02/2027"));
+    SwitchTo(sheet_);
+    EXPECT_EQ(Stored(2).DateOfMatch, QStringLiteral("01/02/2027"));
+    Action("mnequipe")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(DateOfMatch()->text(), QStringLiteral("01/02/2027"));
+
+    // A match without a team name is not saved, nor read over.
+    Key(Qt::Key_F12);
+    ASSERT_EQ(Number()->text(), QStringLiteral(" 3"));
+    TypeText(ScoreBox(0), QStringLiteral("4"));
+    SwitchTo(sheet_);
+    SwitchTo(MatchWindow());
+    EXPECT_EQ(DiaryBytes().size(), 2 * kDiaryRecordSize);
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(ScoreBox(0)->text(), QStringLiteral("4"));
+
+    // The roster window takes over: match 3, named now, is saved; "&Suite"
+    // brings the new names to the match still on screen.
+    TypeText(Team(0), QStringLiteral("Metz"));
+    MatchAction("mnliste")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(RosterWindow()));
+    EXPECT_EQ(Stored(3).HomeTeam, QStringLiteral("Metz        "));
+    EXPECT_EQ(Stored(3).HomeScore, QStringLiteral("4 "));
+    TypeText(Noma(3), QStringLiteral("luc"));
+    QTest::mouseClick(Find<QPushButton>(FormName::Roster, QStringLiteral("Command1")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(Team(0)->text(), QStringLiteral("Metz"));
+    EXPECT_EQ(Name(3)->text(), QStringLiteral("LUC"));
+    EXPECT_TRUE(Goals(3)->isEnabled());
+
+    // Leaving through "&Retour" saves what was typed since.
+    TypeText(ScoreBox(1), QStringLiteral("1"));
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    EXPECT_EQ(Stored(3).AwayScore, QStringLiteral("1 "));
+    EXPECT_EQ(Stored(2).DateOfMatch, QStringLiteral("01/02/2027"));
+    EXPECT_EQ(Stored(1).HomeTeam, QStringLiteral("Paris       "));
+}
+
+TEST_F(MatcheTest, AMatchThatCannotBeSavedKeepsTheUserOnTheDiaryWindow)
+{
+    OpenWithRoster();
+    TypeMatch(QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("1"), QStringLiteral("2"));
+    ASSERT_TRUE(QFile::remove(Path(QStringLiteral("ETE.zrd"))));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("ETE.zrd")));
+    const qsizetype shown = services_.messages.size();
+
+    Forms::Show(sheet_);
+    WaitForMessages(shown + 1);
+    ASSERT_EQ(services_.messages.size(), shown + 1);
+    EXPECT_EQ(services_.messages.last().text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrd"));
+    EXPECT_EQ(services_.messages.last().title, QStringLiteral("Attention !"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    QTest::qWait(50); // nothing else comes: one message, the diary window in front
+    EXPECT_EQ(services_.messages.size(), shown + 1);
+    EXPECT_TRUE(MatchWindow()->isActiveWindow());
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(Team(0)->text(), QStringLiteral("Paris"));
+    EXPECT_EQ(ScoreBox(1)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("ETE.zrd"))).isDir());
+
+    // Once the file can be written, the main window takes over and the
+    // match is in the file.
+    ASSERT_TRUE(QDir(dir_.path()).rmdir(QStringLiteral("ETE.zrd")));
+    SwitchTo(sheet_);
+    EXPECT_EQ(services_.messages.size(), shown + 1);
+    EXPECT_EQ(Stored(1).HomeTeam, QStringLiteral("Paris       "));
+    EXPECT_EQ(Stored(1).AwayScore, QStringLiteral("2 "));
+}
+
+// A team box holding nothing but blanks names no team: no command stores
+// the match (it would be stored with zero bytes for names, an empty record
+// that ends every walk of the diary).
+TEST_F(MatcheTest, TeamBoxesOfBlanksNameNoTeamForAnySave)
+{
+    OpenWithRoster();
+    TypeMatch(QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("2"), QStringLiteral("1"));
+    Key(Qt::Key_F12);
+    const QByteArray stored = DiaryBytes();
+    ASSERT_EQ(stored.size(), kDiaryRecordSize);
+
+    auto back = [this](const QString& list) {
+        return [this, list] {
+            Forms::Loaded(list)->findChild<QAction*>(QStringLiteral("mnRetour"))->trigger();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+        };
+    };
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        std::function<void()> back;
+    } commands[] = {
+        {"F12", [this] { Key(Qt::Key_F12); }, [] {}},
+        {"F11", [this] { Key(Qt::Key_F11); }, [] {}},
+        {"liste", [this] { Key(Qt::Key_F9); }, back(FormName::MatchList)},
+        {"buteurs", [this] { Key(Qt::Key_F8); }, back(FormName::Scorers)},
+        {"jaunes", [this] { Key(Qt::Key_F5); }, back(FormName::Cards)},
+        {"blesses", [this] { Key(Qt::Key_F3); }, back(FormName::Injured)},
+        {"bilan", [this] { Key(Qt::Key_F7); },
+         [this] {
+             QTest::mouseClick(Find<QPushButton>(FormName::Balance, QStringLiteral("Command1")), Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+         }},
+        {"feuille", [this] { SwitchTo(sheet_); }, [this] { SwitchTo(MatchWindow()); }},
+        {"retour", [this] { Key(Qt::Key_F2); },
+         [this] {
+             ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+             OpenDiary();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+         }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        if (Number()->text() == QStringLiteral(" 1"))
+            Key(Qt::Key_F12);
+        ASSERT_EQ(Number()->text(), QStringLiteral(" 2"));
+        Team(0)->clear();
+        Team(1)->clear();
+        TypeText(Team(0), QStringLiteral("  "));
+        TypeText(ScoreBox(0), QStringLiteral("3"));
+        ASSERT_TRUE(Team(0)->text().trimmed().isEmpty());
+        ASSERT_FALSE(Team(0)->text().isEmpty());
+        c.run();
+        QApplication::processEvents();
+        EXPECT_EQ(DiaryBytes(), stored);
+        c.back();
+    }
+    // The match named at last is stored, and a walk finds it.
+    Key(Qt::Key_F12);
+    TypeMatch(QStringLiteral("Metz"), QString(), QString(), QString());
+    Key(Qt::Key_F12);
+    ASSERT_EQ(DiaryBytes().size(), 2 * kDiaryRecordSize);
+    EXPECT_EQ(Stored(2).HomeTeam, QStringLiteral("Metz        "));
+    EXPECT_EQ(
+        ListMatches(ReadDiaryHead(Path(QStringLiteral("ETE.zrd"))), MatchLineLayout::ScoresAfterTeams).lines.size(), 2);
+}
+
+// "&Retour" empties the roster boxes while the roster window may still be
+// open: "&Suite" on those empty boxes never replaces the stored roster.
+TEST_F(MatcheTest, EmptyRosterBoxesNeverReplaceTheStoredRoster)
+{
+    OpenWithRoster();
+    MatchAction("mnliste")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(RosterWindow()));
+    SwitchTo(MatchWindow());
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    ASSERT_TRUE(RosterWindow()->isVisible());
+    ASSERT_EQ(Noma(0)->text(), QString());
+    const QByteArray before = DiaryBytes();
+
+    QTest::mouseClick(Find<QPushButton>(FormName::Roster, QStringLiteral("Command1")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    EXPECT_EQ(DiaryBytes(), before);
+    EXPECT_EQ(Stored(1).PlayerName[0], QStringLiteral("MOI         "));
+    EXPECT_EQ(Name(0)->text(), QStringLiteral("MOI"));
+    EXPECT_EQ(Name(2)->text(), QStringLiteral("JACQUES"));
+    EXPECT_TRUE(Goals(2)->isEnabled());
+    EXPECT_FALSE(Goals(3)->isEnabled());
+    EXPECT_EQ(services_.messages.size(), 2); // the roster is not asked for again
+
+    // A roster typed anew still replaces it.
+    MatchAction("mnliste")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(RosterWindow()));
+    Noma(2)->clear();
+    TypeText(Noma(2), QStringLiteral("Marc"));
+    QTest::mouseClick(Find<QPushButton>(FormName::Roster, QStringLiteral("Command1")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    EXPECT_EQ(Stored(1).PlayerName[2], QStringLiteral("MARC        "));
+}
+
+// Two names that record 1 would hold equal (cut to 12 characters, in
+// capitals, trimmed) are refused; names that stay apart are taken.
+TEST_F(MatcheTest, RosterNamesThatRecordOneWouldHoldEqualAreRefused)
+{
+    OpenDiary();
+    const struct {
+        const char* first;
+        const char* second;
+        bool refused;
+    } cases[] = {
+        {"ABCDEFGHIJKLM", "ABCDEFGHIJKLN", true},
+        {"Paul", "PAUL", true},
+        {"ÿves", "Ÿves", true},
+        {" Paul", "paul ", true},
+        {"ABCDEFGHIJKL", "ABCDEFGHIJK", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        ASSERT_TRUE(RosterWindow()->isVisible());
+        const qsizetype shown = services_.messages.size();
+        Noma(1)->clear();
+        Noma(7)->clear();
+        TypeText(Noma(0), QStringLiteral("moi"));
+        TypeText(Noma(1), QString::fromUtf8(c.first));
+        TypeText(Noma(7), QString::fromUtf8(c.second));
+        QTest::keyClick(Noma(0), Qt::Key_Return);
+        QApplication::processEvents();
+        if (c.refused) {
+            ASSERT_EQ(services_.messages.size(), shown + 1);
+            EXPECT_EQ(services_.messages.last().text, QStringLiteral("Il faut écrire des noms de joueurs différents "));
+            EXPECT_TRUE(DiaryBytes().isEmpty());
+            Noma(0)->clear();
+        } else {
+            EXPECT_EQ(services_.messages.size(), shown);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+            EXPECT_EQ(Stored(1).PlayerName[1], QStringLiteral("ABCDEFGHIJKL"));
+            EXPECT_EQ(Stored(1).PlayerName[7], QStringLiteral("ABCDEFGHIJK "));
+        }
+    }
+}
+
+// A diary file that cannot be read is not taken for a new diary: the user
+// is told, and nothing is written over it.
+TEST_F(MatcheTest, ADiaryThatCannotBeReadIsToldAndLeftAlone)
+{
+    const QString path = QStringLiteral("ETE.zrd");
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    } cases[] = {
+        {"dossier", [](const QString& p) { return QDir().mkdir(p); }},
+        {"fifo", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!sheet_) {
+            ASSERT_NE(OpenTeams(10), nullptr);
+        }
+        ASSERT_TRUE(c.make(Path(path)));
+        const qsizetype shown = services_.messages.size();
+        OpenDiary();
+        ASSERT_EQ(services_.messages.size(), shown + 1);
+        EXPECT_EQ(services_.messages.last().text, QStringLiteral("Impossible de lire le fichier ETE.zrd"));
+        EXPECT_EQ(services_.messages.last().title, QStringLiteral("Attention !"));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet_));
+        EXPECT_FALSE(MatchWindow()->isVisible());
+        EXPECT_TRUE(RosterWindow() == nullptr || !RosterWindow()->isVisible());
+        EXPECT_FALSE(QFileInfo(Path(path)).isFile());
+        // Still so on the next try; once the file is gone, a new diary.
+        OpenDiary();
+        EXPECT_EQ(services_.messages.size(), shown + 2);
+        ASSERT_TRUE(QFile::remove(Path(path)) || QDir().rmdir(Path(path)));
+        OpenDiary();
+        ASSERT_EQ(services_.messages.size(), shown + 3);
+        EXPECT_EQ(services_.messages.last().title, QStringLiteral("Liste des joueurs :"));
+        RosterWindow()->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QFile::remove(Path(path));
+        SwitchTo(sheet_);
+    }
 }

@@ -19,6 +19,10 @@ QHash<QString, QPointer<QWidget>>& Instances()
 }
 
 QPointer<QWidget> gActiveForm;
+// A window that refused to be left, while the program brings it back.
+QPointer<QWidget> gKeptForm;
+// True while a window settles what it shows before being left.
+bool gLeaving = false;
 
 #ifdef NDEBUG
 bool gStrict = false;
@@ -31,14 +35,33 @@ class ActivationWatcher : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ActivationChange) {
-            auto* form = static_cast<QWidget*>(watched);
-            if (form->isActiveWindow() && gActiveForm != form) {
-                gActiveForm = form;
-                if (auto* step = dynamic_cast<Activatable*>(form))
-                    step->OnActivated();
+        if (event->type() != QEvent::ActivationChange || gLeaving)
+            return false;
+        auto* form = static_cast<QWidget*>(watched);
+        if (!form->isActiveWindow())
+            return false;
+        // On the way back to a window that refused to be left, the windows
+        // passed on the way take no step.
+        if (gKeptForm && gKeptForm != form && gKeptForm->isVisible())
+            return false;
+        gKeptForm = nullptr;
+        if (gActiveForm == form)
+            return false;
+        if (auto* leaving = dynamic_cast<Leavable*>(gActiveForm.data())) {
+            // A message shown meanwhile moves the activation about; none of
+            // it is a window change of the program's.
+            gLeaving = true;
+            const bool left = leaving->OnLeaving();
+            gLeaving = false;
+            if (!left) {
+                gKeptForm = gActiveForm;
+                Forms::Show(gKeptForm);
+                return false;
             }
         }
+        gActiveForm = form;
+        if (auto* step = dynamic_cast<Activatable*>(form))
+            step->OnActivated();
         return false;
     }
 };
@@ -96,6 +119,7 @@ void Forms::UnloadAll()
             delete w;
     }
     gActiveForm = nullptr;
+    gKeptForm = nullptr;
 }
 
 void Forms::SetStrict(bool strict)

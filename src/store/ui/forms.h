@@ -45,6 +45,17 @@ public:
     virtual void OnActivated() = 0;
 };
 
+// A window that settles what it shows before another of the program's
+// windows becomes the active one in its place (a message box or another
+// program taking the activation does not count). OnLeaving returns false to
+// keep the user on it, after telling him why: the program brings it back to
+// the front and the other window's activation step does not run.
+class Leavable {
+public:
+    virtual ~Leavable() = default;
+    virtual bool OnLeaving() = 0;
+};
+
 // Ports: what one window offers to the others.
 
 // The league selection window.

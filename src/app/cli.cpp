@@ -15,6 +15,9 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -40,6 +43,29 @@ int Usage()
     return Fail(QString::fromUtf8(kUsage), 2);
 }
 
+// A command-line word the program does not know: named first, so that the
+// user sees which one, then the usage.
+int Unknown(const QString& what, const QString& word)
+{
+    return Fail(what + PrintableText(word) + QLatin1Char('\n') + QString::fromUtf8(kUsage), 2);
+}
+
+bool IsOption(const QString& arg)
+{
+    return arg.size() > 1 && arg.startsWith(QLatin1Char('-'));
+}
+
+// What is left once a command has taken its options: an option left there
+// is one it does not know (also where a file name should be), and the
+// number of other words must be `expected`. 0 when all is well.
+int CheckWords(const QStringList& args, qsizetype expected)
+{
+    for (const QString& arg : args)
+        if (IsOption(arg))
+            return Unknown(QStringLiteral("Option inconnue : "), arg);
+    return args.size() == expected ? 0 : Usage();
+}
+
 // The league of `path`, or the exit code of the error already printed.
 struct Opened {
     LeagueRecord league;
@@ -51,22 +77,27 @@ Opened OpenLeague(const QString& path, bool needDays = true)
 {
     Opened o;
     switch (ReadLeagueFile(path, o.league)) {
-    case LeagueFileCheck::Missing: o.error = Fail(QStringLiteral("Fichier introuvable : ") + path, 1); return o;
+    case LeagueFileCheck::Missing:
+        o.error = Fail(QStringLiteral("Fichier introuvable : ") + PrintableText(path), 1);
+        return o;
     case LeagueFileCheck::Unreadable:
-        o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + path, 1);
+        o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(path), 1);
         return o;
     case LeagueFileCheck::NotALeague:
-        o.error = Fail(QStringLiteral("Ce fichier n'est pas un championnat valide : ") + path, 1);
+        o.error = Fail(QStringLiteral("Ce fichier n'est pas un championnat valide : ") + PrintableText(path), 1);
         return o;
     case LeagueFileCheck::Valid: break;
     }
+    // The names as the windows hold them (cut to 15 characters), so that the
+    // user's team is found and titled as it is on screen.
+    o.league = BoxedNames(o.league);
     o.dayFile = DayFileNameOf(path);
     if (!needDays)
         return o;
     // A missing match-day file is a league with nothing played; one that is
     // there and cannot be read would print a table of zeros that lies.
     if (!RecordFile::Readable(o.dayFile))
-        o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + o.dayFile, 1);
+        o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(o.dayFile), 1);
     return o;
 }
 
@@ -85,12 +116,22 @@ std::optional<QString> TakeValue(QStringList& args, const QString& name, bool& b
     return value;
 }
 
+// Writes `text` to standard output. A report that does not reach its
+// reader (a full disk, a closed pipe) is an error, said on standard error.
 int Print(const QString& text)
 {
-    QTextStream out(stdout);
-    out << text;
-    out.flush();
-    return 0;
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    const bool flushed = std::fflush(stdout) == 0;
+    if (written && flushed && !std::ferror(stdout))
+        return 0;
+    QString why;
+    if (errno == ENOSPC)
+        why = QStringLiteral(" : le disque est plein");
+    else if (errno == EPIPE)
+        why = QStringLiteral(" : la sortie a été fermée");
+    return Fail(QStringLiteral("Impossible d'écrire la sortie standard") + why, 1);
 }
 
 int Standings(QStringList args, bool csv)
@@ -98,8 +139,10 @@ int Standings(QStringList args, bool csv)
     bool bad = false;
     const std::optional<QString> journee = TakeValue(args, QStringLiteral("--journee"), bad);
     const bool html = args.removeAll(QStringLiteral("--html")) > 0;
-    if (bad || args.size() != 1 || (html && csv))
+    if (bad || (html && csv))
         return Usage();
+    if (const int error = CheckWords(args, 1))
+        return error;
     const Opened o = OpenLeague(args.at(0));
     if (o.error)
         return o.error;
@@ -110,7 +153,8 @@ int Standings(QStringList args, bool csv)
         const int day = journee->toInt(&number);
         const int last = LastDay(o.league.TeamCount);
         if (!number || day < 1 || day > last)
-            return Fail(QStringLiteral("La journée doit être un nombre compris entre 1 et %1 : ").arg(last) + *journee,
+            return Fail(QStringLiteral("La journée doit être un nombre compris entre 1 et %1 : ").arg(last) +
+                            PrintableText(*journee),
                         2);
         season = ComputeSeasonUpTo(o.league, o.dayFile, day);
         upTo = day;
@@ -130,6 +174,38 @@ int Standings(QStringList args, bool csv)
     return Print(csv ? StandingsCsv(season) : StandingsTable(season));
 }
 
+// A team name without its accents, for matching what was typed on a
+// keyboard that has none: "etoile sud" for ÉTOILE SUD.
+QString WithoutAccents(const QString& name)
+{
+    QString bare;
+    for (QChar c : UpperAnsi(name.trimmed()).normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            bare += c;
+    return bare;
+}
+
+// The club list entry that `typed` names: the one equal to it (blanks around
+// and case aside), or else the only one equal to it once accents are set
+// aside. Nothing when none is, or when several are.
+std::optional<QString> TeamNamed(const QStringList& clubs, const QString& typed)
+{
+    const QString wanted = UpperAnsi(typed.trimmed());
+    for (const QString& c : clubs)
+        if (UpperAnsi(c.trimmed()) == wanted)
+            return c;
+    std::optional<QString> found;
+    const QString bare = WithoutAccents(typed);
+    for (const QString& c : clubs) {
+        if (WithoutAccents(c) != bare)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = c;
+    }
+    return found;
+}
+
 int Results(QStringList args, bool csv)
 {
     ResultFilter filter = ResultFilter::All;
@@ -145,17 +221,16 @@ int Results(QStringList args, bool csv)
             ++filters;
         }
     }
-    if (filters > 1 || args.size() != 2)
+    if (filters > 1)
         return Usage();
+    if (const int error = CheckWords(args, 2))
+        return error;
     const Opened o = OpenLeague(args.at(0));
     if (o.error)
         return o.error;
     const QStringList clubs = ClubListOf(o.league);
-    const QString wanted = UpperAnsi(args.at(1).trimmed());
-    bool known = false;
-    for (const QString& c : clubs)
-        known = known || UpperAnsi(c.trimmed()) == wanted;
-    if (!known) {
+    const std::optional<QString> team = TeamNamed(clubs, args.at(1));
+    if (!team) {
         QStringList names;
         for (const QString& c : clubs)
             names << PrintableText(c.trimmed());
@@ -164,15 +239,14 @@ int Results(QStringList args, bool csv)
                     2);
     }
     const QByteArray bytes = RecordFile::ReadPrefix(o.dayFile, qint64(LastDay(int(clubs.size()))) * kDayRecordSize);
-    const std::vector<TeamMatch> matches =
-        TeamMatches(DayRecordsOf(bytes, int(clubs.size())), clubs, args.at(1), filter);
+    const std::vector<TeamMatch> matches = TeamMatches(DayRecordsOf(bytes, int(clubs.size())), clubs, *team, filter);
     return Print(csv ? ResultsCsv(matches) : ResultsText(matches));
 }
 
 int SeasonReport(QStringList args, bool csv, QString (*table)(const Season&), QString (*csvText)(const Season&))
 {
-    if (args.size() != 1)
-        return Usage();
+    if (const int error = CheckWords(args, 1))
+        return error;
     const Opened o = OpenLeague(args.at(0));
     if (o.error)
         return o.error;
@@ -200,14 +274,14 @@ OpenedDiary OpenDiary(const QString& path)
     bool readable = true;
     d.head = ReadDiaryHead(diary, &readable);
     if (!readable)
-        d.error = Fail(QStringLiteral("Impossible de lire le fichier ") + diary, 1);
+        d.error = Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(diary), 1);
     return d;
 }
 
 int Matches(const QStringList& args, bool csv)
 {
-    if (args.size() != 1)
-        return Usage();
+    if (const int error = CheckWords(args, 1))
+        return error;
     const OpenedDiary d = OpenDiary(args.at(0));
     if (d.error)
         return d.error;
@@ -219,8 +293,10 @@ int Players(QStringList args, bool csv)
 {
     bool bad = false;
     const std::optional<QString> list = TakeValue(args, QStringLiteral("--liste"), bad);
-    if (bad || args.size() != 1)
+    if (bad)
         return Usage();
+    if (const int error = CheckWords(args, 1))
+        return error;
     const struct {
         const char* name;
         PlayerListKind kind;
@@ -269,8 +345,10 @@ int Balance(QStringList args, bool csv)
             ++kinds;
         }
     }
-    if (bad || kinds > 1 || args.size() != 1)
+    if (bad || kinds > 1)
         return Usage();
+    if (const int error = CheckWords(args, 1))
+        return error;
     int slot = 0;
     if (player) {
         bool number = false;
@@ -296,8 +374,15 @@ int Balance(QStringList args, bool csv)
 
 int main(int argc, char* argv[])
 {
+    // A reader that goes away (`| head`) is a write error Print reports,
+    // not a signal that ends the program silently.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h")))
+        return Print(QString::fromUtf8(kUsage) + QLatin1Char('\n'));
+    if (args.contains(QStringLiteral("--version")))
+        return Print(QStringLiteral("zorvane-cli " ZORVANE_VERSION "\n"));
     const bool csv = args.removeAll(QStringLiteral("--csv")) > 0;
     if (args.isEmpty())
         return Usage();
@@ -316,5 +401,7 @@ int main(int argc, char* argv[])
         return Players(args, csv);
     if (command == QLatin1String("bilan"))
         return Balance(args, csv);
-    return Usage();
+    if (IsOption(command))
+        return Unknown(QStringLiteral("Option inconnue : "), command);
+    return Unknown(QStringLiteral("Commande inconnue : "), command);
 }

@@ -2,6 +2,7 @@
 
 #include "diary/diarymatch.h"
 #include "store/texts.h"
+#include "store/ui/columnlines.h"
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
 #include "store/ui/forms.h"
@@ -26,24 +27,30 @@ ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
     aide->setObjectName(QStringLiteral("mnAide"));
     connect(aide, &QAction::triggered, this, &ListeMatch::ShowHelp);
 
+    list_ = new QListWidget(area);
+    list_->setObjectName(QStringLiteral("Listematches"));
+    // Drawn in a fixed-pitch face, so that every column of the lines sits
+    // under its heading.
+    auto* lines = new ColumnLines(list_, 12, true);
+    list_->setGeometry(8, 40, 640, 350);
+    // The headings over the cells their columns start in: number 0, date 5,
+    // home club 17, result 55. The visiting club starts in cell 36 in the
+    // lines of "&Liste" and in cell 31 in the others, whose visiting club
+    // runs to cell 44: its heading, in cell 36, stands over it in both.
     const struct {
         const char* text;
-        int x, y;
-    } headings[] = {{"Journée", 8, 14},  {"Date", 62, 14},       {"Club", 180, 4},     {"Recevant", 180, 20},
-                    {"Club se", 330, 4}, {"déplaçant", 330, 20}, {"Résultat", 560, 14}};
+        int cell, y;
+    } headings[] = {{"Journée", 0, 14}, {"Date", 5, 14},       {"Club", 17, 4},     {"Recevant", 17, 20},
+                    {"Club se", 36, 4}, {"déplaçant", 36, 20}, {"Résultat", 55, 14}};
     const QFont headingFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     for (int i = 0; i < 7; ++i) {
         auto* label = new QLabel(QString::fromUtf8(headings[i].text), area);
         label->setObjectName(Indexed(QStringLiteral("Label1"), i));
         label->setFont(headingFont);
-        label->setGeometry(headings[i].x, headings[i].y, 100, 16);
+        label->setGeometry(lines->HeadingX(headings[i].cell), headings[i].y, 100, 16);
     }
-    list_ = new QListWidget(area);
-    list_->setObjectName(QStringLiteral("Listematches"));
-    list_->setFont(UiFont(QStringLiteral("Arial"), 12, true));
     list_->setToolTip(QStringLiteral("Double clique pour aller aux données de ce matche"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setGeometry(8, 40, 640, 350);
     connect(list_, &QListWidget::itemDoubleClicked, this, &ListeMatch::OpenLine);
     SetFormSizeTwips(this, 9900, 6600);
     CentreForm(this);

@@ -14,3 +14,7 @@ using BarChartMaker = QWidget* (*)(const QStringList& labels, const std::vector<
 
 inline constexpr char kBarChartMakerName[] = "ZorvaneMakeBarChart";
 inline constexpr char kChartModuleFile[] = "libzorvane-charts.so";
+// Beside the module, one line written when it is linked and again when it is
+// installed (a package strips it): its size in bytes, a blank and its SHA-256
+// in hexadecimal. Only a module that matches it is loaded.
+inline constexpr char kChartModuleDigestSuffix[] = ".digest";

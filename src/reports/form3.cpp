@@ -2,6 +2,7 @@
 
 #include "store/global.h"
 #include "store/recordfile.h"
+#include "store/ui/columnlines.h"
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
 #include "store/ui/pictures.h"
@@ -10,6 +11,51 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollBar>
+
+namespace {
+
+// The heading lines (upper, single, lower), their height and the list under
+// them.
+constexpr int kHeadingTops[] = {24, 34, 40};
+constexpr int kHeadingHeight = 16;
+constexpr int kListLeft = 8;
+constexpr int kListTop = 60;
+constexpr int kListHeight = 330;
+// On screen the spaced layout keeps its gaps, narrower: this many character
+// cells where its lines put six to eight blanks.
+constexpr int kSpacedGapCells = 2;
+
+// Where the columns of `layout` are drawn, in character cells: the compact
+// line's own places, and for the spaced layout gaps where its lines have them.
+QList<int> ColumnStops(ResultLayout layout)
+{
+    TeamMatch home;
+    home.home = true;
+    const QList<int> compact = ResultColumnStarts(home, ResultLayout::Compact);
+    if (layout == ResultLayout::Compact)
+        return compact;
+    const QList<int> spaced = ResultColumnStarts(home, ResultLayout::Spaced);
+    QList<int> stops;
+    int gaps = 0;
+    for (qsizetype i = 0; i < compact.size(); ++i) {
+        if (i > 0 && spaced[i] - spaced[i - 1] > compact[i] - compact[i - 1])
+            gaps += kSpacedGapCells;
+        stops << compact[i] + gaps;
+    }
+    return stops;
+}
+
+// The cells a line of `layout` takes on screen.
+int LineCells(ResultLayout layout)
+{
+    TeamMatch home;
+    home.home = true;
+    const QList<int> starts = ResultColumnStarts(home, layout);
+    return ColumnStops(layout).last() + int(ResultLineText(home, layout).size() - starts.last());
+}
+
+} // namespace
 
 Form3::Form3(QWidget* parent) : QMainWindow(parent)
 {
@@ -27,29 +73,46 @@ Form3::Form3(QWidget* parent) : QMainWindow(parent)
     picture->setPixmap(BallPicture(24));
     picture->setGeometry(8, 4, 24, 24);
 
-    // Headings over the columns of the lines; "Score" exists but is hidden.
-    const struct {
-        const char* text;
-        int x, y;
-    } headings[] = {{"Journée", 8, 34},   {"Date", 70, 34},       {"Club", 190, 24},     {"Recevant", 190, 40},
-                    {"Club se", 380, 24}, {"déplaçant", 380, 40}, {"Résultat", 560, 34}, {"Score", 320, 34}};
+    // Headings over the columns of the lines (PlaceColumns puts them there);
+    // "Score" exists but is hidden.
+    const char* const headings[] = {"Journée", "Date", "Club", "Recevant", "Club se", "déplaçant", "Résultat", "Score"};
     const QFont headingFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     for (int i = 0; i < 8; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(headings[i].text), area);
+        auto* label = new QLabel(QString::fromUtf8(headings[i]), area);
         label->setObjectName(Indexed(QStringLiteral("Label1"), i));
         label->setFont(headingFont);
-        label->setGeometry(headings[i].x, headings[i].y, 100, 16);
         label->setVisible(i != 7);
+        headings_[i] = label;
     }
     list_ = new QListWidget(area);
     list_->setObjectName(QStringLiteral("Listematches"));
-    list_->setFont(UiFont(QStringLiteral("Times New Roman"), 12, true));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setGeometry(8, 60, 640, 330);
-    SetFormSizeTwips(this, 9900, 6600);
+    lines_ = new ColumnLines(list_, 12, true);
+    // Wide enough for the widest layout's lines beside the scroll bar.
+    const int listWidth = 2 * list_->frameWidth() + lines_->HeadingX(LineCells(ResultLayout::Spaced)) -
+                          lines_->HeadingX(0) + 8 + list_->verticalScrollBar()->sizeHint().width();
+    list_->setGeometry(kListLeft, kListTop, listWidth, kListHeight);
+    PlaceColumns(ResultLayout::Compact);
+    SetFormSizeTwips(this, qMax(9900, (2 * kListLeft + listWidth) * kTwipsPerPixel), 6600);
     CentreForm(this);
 }
 
+void Form3::PlaceColumns(ResultLayout layout)
+{
+    const QList<int> stops = ColumnStops(layout);
+    lines_->SetStops(stops);
+    // Day, date, home club, visiting club, result; "Score" over the home
+    // score. Two-line headings take the upper and lower lines.
+    const struct {
+        int heading;
+        int column;
+        int line;
+    } places[] = {{0, 0, 1}, {1, 1, 1}, {2, 2, 0}, {3, 2, 2}, {4, 4, 0}, {5, 4, 2}, {6, 6, 1}, {7, 3, 1}};
+    for (const auto& p : places) {
+        const int x = lines_->HeadingX(stops[p.column]);
+        headings_[p.heading]->setGeometry(x, kHeadingTops[p.line], 100, kHeadingHeight);
+    }
+}
 void Form3::ShowResults(const QString& team, ResultFilter filter, ResultLayout layout)
 {
     resultsTeamName_ = team;
@@ -62,8 +125,12 @@ void Form3::ShowResults(const QString& team, ResultFilter filter, ResultLayout l
     const QByteArray bytes =
         RecordFile::ReadPrefix(DayFileNameOf(s.LeagueFileName), qint64(LastDay(n)) * kDayRecordSize);
     list_->clear();
-    for (const TeamMatch& m : TeamMatches(DayRecordsOf(bytes, n), s.Clubs, team, filter))
-        list_->addItem(ResultLineText(m, layout));
+    PlaceColumns(layout);
+    for (const TeamMatch& m : TeamMatches(DayRecordsOf(bytes, n), s.Clubs, team, filter)) {
+        auto* item = new QListWidgetItem(ResultLineText(m, layout));
+        item->setData(ColumnLines::kColumnStartsRole, QVariant::fromValue(ResultColumnStarts(m, layout)));
+        list_->addItem(item);
+    }
 }
 
 void Form3::OnActivated()

@@ -4,6 +4,10 @@
 
 #include <QMainWindow>
 
+#include <array>
+
+class ColumnLines;
+class QLabel;
 class QListWidget;
 
 // The matches of one team, one line each, in the order of the match days.
@@ -24,6 +28,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Puts the columns at the stops of `layout` and the headings over them.
+    void PlaceColumns(ResultLayout layout);
+
     QListWidget* list_;
+    ColumnLines* lines_;
+    std::array<QLabel*, 8> headings_{};
     QString resultsTeamName_;
 };

@@ -121,14 +121,10 @@ Stat::Stat(QWidget* parent) : QMainWindow(parent)
     SetBackColour(status_, PaletteColour(kWhite));
     SetTextColour(status_, PaletteColour(kLightRed));
 
-    // Load: centred at the design size; the separator and the status line
-    // just below the league's last row.
+    // Load: centred at the design size; every activation lays it out for
+    // the league shown.
     SetFormSizeTwips(this, 9675, 7350);
     CentreForm(this);
-    const int n = qBound(kMinTeams, int(League().Record.TeamCount), kMaxTeams);
-    line1_->setGeometry(0, Px(n * kRowStepTwips + 465), width(), 1);
-    line2_->setGeometry(0, Px(n * kRowStepTwips + 495), width(), 1);
-    status_->setGeometry(Px(60), Px(n * kRowStepTwips + 540), Px(9495), Px(315));
 }
 
 void Stat::Present()
@@ -155,7 +151,15 @@ void Stat::Present()
 void Stat::OnActivated()
 {
     const int n = qBound(0, int(League().Record.TeamCount), kMaxTeams);
+    // The height counts the menu bar as part of the frame, as it counts the
+    // title bar: the rows, the separator and the whole status line lie
+    // below it. The window may stay loaded from one league to the next, so
+    // all of it follows the league shown now.
     SetFormHeightTwips(this, HeightTwips(n));
+    setFixedHeight(Px(HeightTwips(n) - kCaptionTwips) + menuBar()->sizeHint().height());
+    line1_->setGeometry(0, Px(n * kRowStepTwips + 465), width(), 1);
+    line2_->setGeometry(0, Px(n * kRowStepTwips + 495), width(), 1);
+    status_->setGeometry(Px(60), Px(n * kRowStepTwips + 540), Px(9495), Px(315));
     for (int r = 0; r < kMaxTeams; ++r) {
         names_[r]->setVisible(r < n);
         for (QLabel* cell : cells_[r])

@@ -4,6 +4,8 @@
 #include "store/matchdays.h"
 #include "store/texts.h"
 
+#include <array>
+
 std::vector<DayRecord> DayRecordsOf(const QByteArray& bytes, int teamCount)
 {
     const int n = qBound(0, teamCount, kMaxTeams);
@@ -72,20 +74,47 @@ std::vector<TeamMatch> TeamMatches(const std::vector<DayRecord>& days, const QSt
     return matches;
 }
 
+namespace {
+
+// The seven columns of a line, each with the blanks put before it.
+struct ResultColumn {
+    int blanksBefore;
+    QString text;
+};
+std::array<ResultColumn, 7> ResultColumns(const TeamMatch& m, ResultLayout layout)
+{
+    std::array<int, 7> blanks{};
+    if (layout == ResultLayout::Spaced)
+        blanks = m.home ? std::array<int, 7>{0, 8, 8, 0, 8, 0, 8} : std::array<int, 7>{0, 6, 7, 0, 8, 0, 8};
+    return {{{blanks[0], FitText(QString::number(m.day), 5)},
+             {blanks[1], FitText(m.date, 12)},
+             {blanks[2], FitText(m.homeClub, 14)},
+             {blanks[3], FitText(m.homeScore, 5)},
+             {blanks[4], FitText(m.awayClub, 14)},
+             {blanks[5], FitText(m.awayScore, 5)},
+             {blanks[6], FitText(m.result, 2)}}};
+}
+
+} // namespace
+
 QString ResultLineText(const TeamMatch& m, ResultLayout layout)
 {
-    const QString day = FitText(QString::number(m.day), 5);
-    const QString date = FitText(m.date, 12);
-    const QString home = FitText(m.homeClub, 14) + FitText(m.homeScore, 5);
-    const QString away = FitText(m.awayClub, 14) + FitText(m.awayScore, 5);
-    const QString result = FitText(m.result, 2);
-    if (layout == ResultLayout::Compact)
-        return day + date + home + away + result;
-    const QString eight(8, QLatin1Char(' '));
-    if (m.home)
-        return day + eight + date + eight + home + eight + away + eight + result;
-    return day + QString(6, QLatin1Char(' ')) + date + QString(7, QLatin1Char(' ')) + home + eight + away + eight +
-           result;
+    QString line;
+    for (const ResultColumn& c : ResultColumns(m, layout))
+        line += QString(c.blanksBefore, QLatin1Char(' ')) + c.text;
+    return line;
+}
+
+QList<int> ResultColumnStarts(const TeamMatch& m, ResultLayout layout)
+{
+    QList<int> starts;
+    int at = 0;
+    for (const ResultColumn& c : ResultColumns(m, layout)) {
+        at += c.blanksBefore;
+        starts << at;
+        at += int(c.text.size());
+    }
+    return starts;
 }
 
 int LastPlayedDay(const std::vector<DayRecord>& days, int teamCount)

@@ -1,6 +1,7 @@
 #pragma once
 #include "store/records.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,9 @@ std::vector<TeamMatch> TeamMatches(const std::vector<DayRecord>& days, const QSt
 
 // One line of the list, every column cut or padded to its width.
 QString ResultLineText(const TeamMatch& match, ResultLayout layout);
+// Where each of the seven columns of that line starts (day, date, home club,
+// home score, visiting club, visiting score, result), in characters.
+QList<int> ResultColumnStarts(const TeamMatch& match, ResultLayout layout);
 
 // The last match day on which a pairing has both its scores (0 when none).
 int LastPlayedDay(const std::vector<DayRecord>& days, int teamCount);

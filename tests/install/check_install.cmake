@@ -14,6 +14,7 @@ set(expected
   usr/bin/zorvane
   usr/bin/zorvane-cli
   usr/lib/zorvane/libzorvane-charts.so
+  usr/lib/zorvane/libzorvane-charts.so.digest
   usr/share/applications/org.zorvane.Zorvane.desktop
   usr/share/icons/hicolor/scalable/apps/org.zorvane.Zorvane.svg
   usr/share/man/man1/zorvane-cli.1
@@ -38,4 +39,12 @@ foreach(pair "zrv;445" "zrj;86" "zrd;592")
     message(FATAL_ERROR "EXEMPLE.${ext} : ${size} octets")
   endif()
 endforeach()
+# The chart module is loaded only when it matches the digest beside it.
+set(module ${STAGE}/usr/lib/zorvane/libzorvane-charts.so)
+file(SIZE ${module} size)
+file(SHA256 ${module} digest)
+file(READ ${module}.digest recorded)
+if(NOT recorded STREQUAL "${size} ${digest}\n")
+  message(FATAL_ERROR "Empreinte du module : ${recorded}attendue : ${size} ${digest}")
+endif()
 message(STATUS "Installation conforme : ${STAGE}")

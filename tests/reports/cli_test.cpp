@@ -3,10 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <optional>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -101,7 +105,8 @@ TEST_F(CliTest, ErrorsAreFrenchLinesWithAFailingExitCode)
 
     r = Cli({QStringLiteral("standings"), Path("ETE.zrv")});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Usage : zorvane-cli classement")));
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Commande inconnue : standings\nUsage : zorvane-cli classement")))
+        << r.err.toStdString();
 
     // Reading only: no match-day file made for the damaged league.
     EXPECT_EQ(Files(), before);
@@ -459,4 +464,213 @@ TEST_F(CliTest, TheStandingsAsAWebPage)
     EXPECT_TRUE(clubs.contains(QStringLiteral("<SCRIPT>")));
     EXPECT_TRUE(clubs.contains(QStringLiteral("A&B")));
     EXPECT_TRUE(clubs.contains(QStringLiteral("\"Q\"")));
+}
+
+namespace {
+
+// Runs zorvane-cli with its standard output going where `toChild` sends it
+// (a file, or the pipe set up in the child).
+CliRun CliInto(const QStringList& args, const std::function<void(QProcess&)>& toChild)
+{
+    QProcess p;
+    toChild(p);
+    p.start(QStringLiteral(ZORVANE_CLI), args);
+    p.waitForFinished(30000);
+    const int code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return {code, QString(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+// A report that cannot be written out is an error, never a silent success.
+TEST_F(CliTest, AWriteErrorOnStandardOutputFails)
+{
+    const QList<QStringList> commands = {
+        {QStringLiteral("classement"), Path("ETE.zrv")},
+        {QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--csv")},
+        {QStringLiteral("statistiques"), Path("ETE.zrv")},
+        {QStringLiteral("evolution"), Path("ETE.zrv"), QStringLiteral("--csv")},
+        {QStringLiteral("--help")},
+    };
+    for (const QStringList& args : commands) {
+        const CliRun full = CliInto(args, [](QProcess& p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); });
+        EXPECT_EQ(full.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(full.err, QStringLiteral("Impossible d'écrire la sortie standard : le disque est plein\n"))
+            << args.join(' ').toStdString();
+
+        // A pipe whose reader has gone.
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        ::close(fds[0]);
+        const int writeEnd = fds[1];
+        const CliRun closed = CliInto(args, [writeEnd](QProcess& p) {
+            p.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+        });
+        ::close(writeEnd);
+        EXPECT_EQ(closed.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(closed.err, QStringLiteral("Impossible d'écrire la sortie standard : la sortie a été fermée\n"))
+            << args.join(' ').toStdString();
+    }
+    // Errors of the command itself keep their own message and code.
+    const CliRun missing = CliInto({QStringLiteral("classement"), Path("ABSENT.zrv")},
+                                   [](QProcess& p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); });
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err.trimmed(), QStringLiteral("Fichier introuvable : ") + Path("ABSENT.zrv"));
+}
+
+TEST_F(CliTest, HelpAndVersionOnStandardOutput)
+{
+    for (const QStringList& args : QList<QStringList>{{QStringLiteral("--help")},
+                                                      {QStringLiteral("-h")},
+                                                      {QStringLiteral("classement"), QStringLiteral("--help")}}) {
+        const CliRun r = Cli(args);
+        EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage : zorvane-cli classement FICHIER.zrv")))
+            << r.out.toStdString();
+        EXPECT_TRUE(r.out.endsWith(QStringLiteral("[--csv]\n"))) << r.out.toStdString();
+    }
+    const CliRun version = Cli({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.err.isEmpty());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^zorvane-cli \\d+\\.\\d+(\\.\\d+)*\n$")).match(version.out).hasMatch())
+        << version.out.toStdString();
+}
+
+// A word the program does not know is named before the usage; an option
+// where the file name goes is one of them, not a missing file.
+TEST_F(CliTest, AnUnknownWordIsNamedBeforeTheUsage)
+{
+    const struct {
+        QStringList args;
+        QString first;
+    } cases[] = {
+        {{QStringLiteral("classemnt"), Path("ETE.zrv")}, QStringLiteral("Commande inconnue : classemnt")},
+        {{QStringLiteral("--bogus")}, QStringLiteral("Option inconnue : --bogus")},
+        {{QStringLiteral("matches"), QStringLiteral("--bogus")}, QStringLiteral("Option inconnue : --bogus")},
+        {{QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--htlm")},
+         QStringLiteral("Option inconnue : --htlm")},
+        {{QStringLiteral("resultats"), Path("ETE.zrv"), QStringLiteral("Lions"), QStringLiteral("--victoire")},
+         QStringLiteral("Option inconnue : --victoire")},
+        {{QStringLiteral("joueurs"), QStringLiteral("-x"), Path("ETE.zrv")}, QStringLiteral("Option inconnue : -x")},
+        {{QStringLiteral("bilan"), Path("ETE.zrv"), QStringLiteral("--coupes")},
+         QStringLiteral("Option inconnue : --coupes")},
+        {{QStringLiteral("statistiques"), QStringLiteral("--\x1b[2J")}, QStringLiteral("Option inconnue : --?[2J")},
+    };
+    const QStringList before = Files();
+    for (const auto& c : cases) {
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.startsWith(c.first + QStringLiteral("\nUsage : zorvane-cli classement")))
+            << r.err.toStdString();
+    }
+    // Too few words is still the usage alone.
+    const CliRun bare = Cli({QStringLiteral("matches")});
+    EXPECT_EQ(bare.exitCode, 2);
+    EXPECT_TRUE(bare.err.startsWith(QStringLiteral("Usage : zorvane-cli classement")));
+    EXPECT_EQ(Files(), before);
+}
+
+// What the user typed comes back in messages without its control characters.
+TEST_F(CliTest, EchoedValuesShowNoControlCharacters)
+{
+    const QString bell = QStringLiteral("A\aB\x1b[31m.zrv");
+    const struct {
+        QStringList args;
+        QString err;
+        int code;
+    } cases[] = {
+        {{QStringLiteral("classement"), Path("ETE.zrv"), QStringLiteral("--journee"), QStringLiteral("1\x1b[31m")},
+         QStringLiteral("La journée doit être un nombre compris entre 1 et 18 : 1?[31m"),
+         2},
+        {{QStringLiteral("classement"), dir_.filePath(bell)},
+         QStringLiteral("Fichier introuvable : ") + dir_.filePath(QStringLiteral("A?B?[31m.zrv")),
+         1},
+        {{QStringLiteral("matches"), dir_.filePath(bell)},
+         QStringLiteral("Fichier introuvable : ") + dir_.filePath(QStringLiteral("A?B?[31m.zrv")),
+         1},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, c.code);
+        EXPECT_EQ(r.err.trimmed(), c.err);
+    }
+    // A match-day file that cannot be read, under a name with a line break.
+    const QString odd = QStringLiteral("L\nX");
+    ASSERT_TRUE(QFile::copy(Path("ETE.zrv"), dir_.filePath(odd + QStringLiteral(".zrv"))));
+    ASSERT_TRUE(QDir().mkdir(dir_.filePath(odd + QStringLiteral(".zrj"))));
+    const CliRun r = Cli({QStringLiteral("classement"), dir_.filePath(odd + QStringLiteral(".zrv"))});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, QStringLiteral("Impossible de lire le fichier ") + dir_.filePath(QStringLiteral("L?X.zrj")) +
+                         QLatin1Char('\n'));
+}
+
+// The user's team is named as the windows name it: the first 15 characters
+// of its stored name.
+TEST_F(CliTest, TheUsersTeamIsNamedAsTheWindowsNameIt)
+{
+    LeagueRecord league = MakeLeague({QStringLiteral("Vaillante Sportive"), QStringLiteral("Lions"),
+                                      QStringLiteral("Castors"), QStringLiteral("Dragons"), QStringLiteral("Zebres"),
+                                      QStringLiteral("Olympic"), QStringLiteral("Mouettes"), QStringLiteral("Etoile"),
+                                      QStringLiteral("Alouettes"), QStringLiteral("Bruyeres")});
+    WriteLeagueFile(Path("LONG.zrv"), league);
+    const CliRun html = Cli({QStringLiteral("classement"), Path("LONG.zrv"), QStringLiteral("--html")});
+    ASSERT_EQ(html.exitCode, 0) << html.err.toStdString();
+    const Page page = ReadPage(html.out);
+    ASSERT_TRUE(page.error.isEmpty());
+    int own = -1;
+    for (int r = 0; r < page.rows.size(); ++r)
+        if (page.rows[r].value(1) == QStringLiteral("VAILLANTE SPORT"))
+            own = r;
+    ASSERT_GE(own, 0);
+    EXPECT_TRUE(page.rowClasses[own].split(' ').contains(QStringLiteral("equipe")))
+        << page.rowClasses[own].toStdString();
+
+    const CliRun bilan = Cli({QStringLiteral("bilan"), Path("LONG.zrv")});
+    ASSERT_EQ(bilan.exitCode, 0) << bilan.err.toStdString();
+    EXPECT_TRUE(bilan.out.startsWith(QStringLiteral("Bilan général de  par rapport à l'équipe de VAILLANTE SPORT\n")))
+        << bilan.out.toStdString();
+}
+
+// A team typed without its accents is found when only one team fits.
+TEST_F(CliTest, ATeamTypedWithoutItsAccents)
+{
+    LeagueRecord league = MakeLeague({QStringLiteral("Étoile Sud"), QStringLiteral("Élan"), QStringLiteral("Elan"),
+                                      QStringLiteral("Castors"), QStringLiteral("Dragons"), QStringLiteral("Zèbres"),
+                                      QStringLiteral("Olympic"), QStringLiteral("Mouettes"),
+                                      QStringLiteral("Alouettes"), QStringLiteral("Bruyères")});
+    WriteLeagueFile(Path("SUD.zrv"), league);
+    // Club order: ALOUETTES 0, BRUYÈRES 1, CASTORS 2, DRAGONS 3, ELAN 4,
+    // ÉLAN 5, ÉTOILE SUD 6, MOUETTES 7, OLYMPIC 8, ZÈBRES 9. On day 1 ÉTOILE
+    // SUD beats ZÈBRES at home, ELAN and ÉLAN draw.
+    WriteDayFile(Path("SUD.zrj"), 1,
+                 MakeDay(QStringLiteral("06/09/2026"), {6, 9, 4, 5},
+                         {QStringLiteral("2 "), QStringLiteral("1 "), QStringLiteral("0 "), QStringLiteral("0 ")}));
+    const struct {
+        const char* typed;
+        const char* firstLine; // of the CSV's second line, or of the error
+        int code;
+    } cases[] = {
+        {"etoile sud", "1,06/09/2026,ÉTOILE SUD,2,ZÈBRES,1,G", 0},
+        {" ETOILE SUD ", "1,06/09/2026,ÉTOILE SUD,2,ZÈBRES,1,G", 0},
+        {"zebres", "1,06/09/2026,ÉTOILE SUD,2,ZÈBRES,1,P", 0},
+        {"bruyeres", "", 0},
+        // Exact names first: ELAN is not ÉLAN.
+        {"elan", "1,06/09/2026,ELAN,0,ÉLAN,0,N", 0},
+        {"élan", "1,06/09/2026,ELAN,0,ÉLAN,0,N", 0},
+        // Two teams without accents: none is chosen.
+        {"ëlan", "Équipe inconnue : ëlan", 2},
+        {"etoile", "Équipe inconnue : etoile", 2},
+    };
+    for (const auto& c : cases) {
+        const CliRun r =
+            Cli({QStringLiteral("resultats"), Path("SUD.zrv"), QString::fromUtf8(c.typed), QStringLiteral("--csv")});
+        EXPECT_EQ(r.exitCode, c.code) << c.typed << r.err.toStdString();
+        if (c.code == 0)
+            EXPECT_EQ(r.out.split('\n').value(1), QString::fromUtf8(c.firstLine)) << c.typed;
+        else
+            EXPECT_EQ(r.err.split('\n').value(0), QString::fromUtf8(c.firstLine)) << c.typed;
+    }
 }

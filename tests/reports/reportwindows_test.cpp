@@ -1,14 +1,26 @@
+#include "diary/diarywalk.h"
+#include "diary/listematch.h"
 #include "reports/barchart.h"
 #include "reports/form5.h"
+#include "reports/season.h"
 #include "reports/stat.h"
 #include "sheet_fixture.h"
 #include "store/ui/formnames.h"
 
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QValueAxis>
+
+#include <cmath>
 
 namespace {
 
@@ -333,4 +345,267 @@ TEST_F(ReportWindowsTest, AllMatchesSpacedAndDoubleClickCompact)
     ASSERT_EQ(ResultList()->count(), spaced.size());
     EXPECT_EQ(ResultList()->item(0)->text(),
               QStringLiteral("1    01/09/2026  EQUIPE B      1    EQUIPE C      1    N "));
+}
+
+// A league left on screen while another opens: the statistics are laid out
+// for the league shown, and their status line shows whole.
+TEST_F(ReportWindowsTest, StatisticsFollowTheLeagueShown)
+{
+    ASSERT_NE(OpenTeams(10), nullptr);
+    Action("mnstats")->trigger();
+    auto* stat = qobject_cast<Stat*>(Forms::Loaded(FormName::Statistics));
+    ASSERT_NE(stat, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(stat));
+    for (int teams : {10, 18}) {
+        if (teams == 18) {
+            // The statistics stay open while the next league opens.
+            ASSERT_NE(OpenTeams(18), nullptr);
+            Action("mnstats")->trigger();
+            ASSERT_EQ(Forms::Loaded(FormName::Statistics), stat);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(stat));
+        }
+        EXPECT_EQ(FormHeightTwips(stat), Stat::HeightTwips(teams));
+        QWidget* area = stat->centralWidget();
+        auto* status = Find<QLabel>(FormName::Statistics, QStringLiteral("Label3"));
+        auto* line1 = Find<QWidget>(FormName::Statistics, QStringLiteral("Line1"));
+        const QRect lastRow =
+            Find<QLabel>(FormName::Statistics, Indexed(QStringLiteral("Label2"), teams - 1))->geometry();
+        EXPECT_GT(line1->y(), lastRow.bottom()) << teams;
+        EXPECT_GT(status->y(), line1->y()) << teams;
+        // Whole inside the window, below its menu bar.
+        EXPECT_TRUE(area->rect().contains(status->geometry()))
+            << teams << " " << status->geometry().bottom() << " / " << area->height();
+        EXPECT_GE(area->mapTo(stat, QPoint(0, 0)).y(), stat->menuBar()->geometry().bottom()) << teams;
+        EXPECT_TRUE(status->isVisible());
+        EXPECT_TRUE(Find<QLabel>(FormName::Statistics, Indexed(QStringLiteral("Label2"), teams - 1))->isVisible());
+    }
+}
+
+namespace {
+
+// The chart module's maker, from the build folder.
+BarChartMaker BuiltMaker()
+{
+    QString error;
+    const BarChartMaker maker = LoadBarChartMaker({QCoreApplication::applicationDirPath()}, &error);
+    EXPECT_NE(maker, nullptr) << error.toStdString();
+    return maker;
+}
+
+} // namespace
+
+// Every label of a chart is drawn as the evolution builds it: runs of blanks
+// kept, no character read as markup, nothing cut.
+TEST(ChartModule, LabelsAreDrawnAsBuilt)
+{
+    const BarChartMaker maker = BuiltMaker();
+    ASSERT_NE(maker, nullptr);
+    const QStringList labels = {EvolutionLabel(QStringLiteral("AUTUN          "), 0),
+                                EvolutionLabel(QStringLiteral("A&B <I> C      "), 12),
+                                EvolutionLabel(QStringLiteral("ST  JEAN       "), 7)};
+    QWidget parent;
+    parent.resize(620, 380);
+    auto* view = qobject_cast<QChartView*>(maker(labels, {0, 12, 7}, &parent));
+    ASSERT_NE(view, nullptr);
+    view->resize(parent.size());
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QCoreApplication::processEvents();
+    QStringList drawn;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            drawn << text->toPlainText().replace(QChar(0xA0), QLatin1Char(' '));
+    for (const QString& label : labels)
+        EXPECT_TRUE(drawn.contains(label)) << label.toStdString() << " in " << drawn.join('|').toStdString();
+    const auto names = view->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_FALSE(names[0]->labelsTruncated());
+}
+
+// The points scale has gridlines on whole points only, from 0 to the first
+// one at or above the highest total, so that every label is true.
+TEST(ChartModule, ThePointsScaleIsInWholePoints)
+{
+    const BarChartMaker maker = BuiltMaker();
+    ASSERT_NE(maker, nullptr);
+    const std::vector<std::vector<int>> cases = {{0, 0, 0}, {3, 1, 0}, {7, 2}, {10}, {13, 4}, {25}, {102, 3}, {340}};
+    for (const std::vector<int>& values : cases) {
+        QStringList labels;
+        for (size_t i = 0; i < values.size(); ++i)
+            labels << QString(QLatin1Char('A' + int(i)));
+        QWidget parent;
+        auto* view = qobject_cast<QChartView*>(maker(labels, values, &parent));
+        ASSERT_NE(view, nullptr);
+        const auto axes = view->chart()->axes(Qt::Horizontal);
+        ASSERT_EQ(axes.size(), 1);
+        auto* points = qobject_cast<QValueAxis*>(axes[0]);
+        ASSERT_NE(points, nullptr);
+        const int most = *std::max_element(values.begin(), values.end());
+        EXPECT_EQ(points->min(), 0.0);
+        ASSERT_GE(points->tickCount(), 2);
+        EXPECT_LE(points->tickCount(), 11) << most;
+        const double step = points->max() / (points->tickCount() - 1);
+        EXPECT_EQ(step, std::round(step)) << most << ": " << points->max() << " in " << points->tickCount();
+        EXPECT_GE(step, 1.0);
+        EXPECT_GE(points->max(), double(most));
+        EXPECT_LT(points->max() - step, double(qMax(most, 1))) << most;
+        EXPECT_EQ(points->labelFormat(), QStringLiteral("%d"));
+        EXPECT_EQ(points->minorTickCount(), 0);
+    }
+}
+
+// Only the module the build made is loaded: a copy cut short (which would
+// crash the program when a chart is drawn) or changed is refused.
+TEST(ChartModule, OnlyTheModuleTheBuildMadeIsLoaded)
+{
+    const QString built = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kChartModuleFile));
+    const QByteArray bytes = FileBytes(built);
+    const QByteArray digest = FileBytes(built + QString::fromLatin1(kChartModuleDigestSuffix));
+    ASSERT_GT(bytes.size(), 4096);
+    ASSERT_FALSE(digest.isEmpty());
+    QByteArray changed = bytes;
+    changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 0x20);
+    const struct {
+        const char* what;
+        QByteArray module;
+        QByteArray digest;
+        const char* why; // empty: loaded
+    } cases[] = {
+        {"the same bytes", bytes, digest, ""},
+        {"cut short by 100 bytes", bytes.left(bytes.size() - 100), digest, "il fait "},
+        {"cut in half", bytes.left(bytes.size() / 2), digest, "il fait "},
+        {"one byte changed", changed, digest, "son contenu n'est pas celui qui a été compilé"},
+        {"one byte more", bytes + QByteArray(1, '\0'), digest, "il fait "},
+        {"no digest beside it", bytes, QByteArray(), "son empreinte "},
+        {"a digest of nothing", bytes, QByteArray("12 zz\n"), "son empreinte "},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QString::fromLatin1(kChartModuleFile));
+        QFile module(path);
+        ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+        module.write(c.module);
+        module.close();
+        if (!c.digest.isEmpty()) {
+            QFile record(path + QString::fromLatin1(kChartModuleDigestSuffix));
+            ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+            record.write(c.digest);
+        }
+        QString error;
+        const BarChartMaker maker = LoadBarChartMaker({folder.path()}, &error);
+        if (QByteArray(c.why).isEmpty()) {
+            EXPECT_NE(maker, nullptr) << c.what << ": " << error.toStdString();
+            continue;
+        }
+        EXPECT_EQ(maker, nullptr) << c.what;
+        EXPECT_TRUE(error.startsWith(
+            QStringLiteral("Le module %1 ne peut pas être chargé : %2").arg(path, QString::fromUtf8(c.why))))
+            << c.what << ": " << error.toStdString();
+    }
+}
+
+namespace {
+
+// Where the ink of one row of a list starts at or after `x` (viewport
+// coordinates): -1 when the row has none there.
+int InkFrom(const QImage& image, const QRect& row, int x)
+{
+    for (int px = qMax(0, x); px < image.width(); ++px)
+        for (int py = row.top(); py <= row.bottom() && py < image.height(); ++py)
+            if (qGray(image.pixel(px, py)) < 128)
+                return px;
+    return -1;
+}
+
+// Checks that in every row of `list` the column under each heading starts
+// right at the heading: the cell before it is blank and the cell at it
+// holds ink.
+void ExpectColumnsUnderHeadings(QListWidget* list, const QList<QLabel*>& headings, const QString& what)
+{
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+    QCoreApplication::processEvents();
+    const QImage image = list->viewport()->grab().toImage();
+    const qreal cell = QFontMetricsF(list->font()).horizontalAdvance(QLatin1Char('M'));
+    ASSERT_TRUE(QFontInfo(list->font()).fixedPitch()) << what.toStdString();
+    ASSERT_GT(list->count(), 1);
+    for (int r = 0; r < list->count(); ++r) {
+        const QRect row = list->visualItemRect(list->item(r));
+        for (QLabel* heading : headings) {
+            const int x = list->viewport()->mapFrom(heading->parentWidget(), heading->pos()).x();
+            const int ink = InkFrom(image, row, x - int(cell) + 1);
+            EXPECT_GE(ink, x - 1) << what.toStdString() << " row " << r << " under " << heading->text().toStdString();
+            EXPECT_LT(ink, x + int(cell))
+                << what.toStdString() << " row " << r << " under " << heading->text().toStdString();
+        }
+    }
+}
+
+} // namespace
+
+// The team results: in both layouts, home and away lines alike, every
+// column starts under its heading; the line texts stay as built.
+TEST_F(ReportWindowsTest, TeamResultsColumnsStandUnderTheirHeadings)
+{
+    WriteFiveDays();
+    ASSERT_NE(OpenTeams(10), nullptr);
+    for (const char* button : {"Command1", "Command2"}) { // "&Tous" spaced, "Victoires" compact
+        OpenTeamChoice();
+        ChoiceList()->setCurrentRow(2); // EQUIPE C: home and away
+        QTest::mouseClick(Find<QPushButton>(FormName::TeamChoice, QString::fromLatin1(button)), Qt::LeftButton);
+        QWidget* results = Forms::Loaded(FormName::TeamResults);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(results));
+        QList<QLabel*> headings;
+        for (int i : {0, 1, 2, 4, 6})
+            headings << Find<QLabel>(FormName::TeamResults, Indexed(QStringLiteral("Label1"), i));
+        ExpectColumnsUnderHeadings(ResultList(), headings, QString::fromLatin1(button));
+        // Every line is drawn whole inside the list.
+        for (int r = 0; r < ResultList()->count(); ++r)
+            EXPECT_LE(ResultList()->visualItemRect(ResultList()->item(r)).right(), ResultList()->viewport()->width());
+        EXPECT_EQ(ResultList()->horizontalScrollBar()->maximum(), 0);
+        if (QByteArray(button) == "Command1") { // spaced: home lines of 89 characters, away ones of 86
+            for (int r = 0; r < ResultList()->count(); ++r) {
+                const qsizetype size = ResultList()->item(r)->text().size();
+                EXPECT_TRUE(size == 89 || size == 86) << size;
+            }
+        }
+        FormAction(FormName::TeamResults, "mnRetour")->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    }
+}
+
+// The diary's match list, in the layouts of "&Liste" and of "&Liste des
+// matches": every column under its heading.
+TEST_F(ReportWindowsTest, MatchListColumnsStandUnderTheirHeadings)
+{
+    DiaryRecord first, second;
+    first.DateOfMatch = QStringLiteral("05/03/2000");
+    first.HomeTeam = QStringLiteral("LYON");
+    first.AwayTeam = QStringLiteral("PARIS SG");
+    first.HomeScore = QStringLiteral("2 ");
+    first.AwayScore = QStringLiteral("1 ");
+    first.MatchResult = 0;
+    second = first;
+    second.HomeTeam = QStringLiteral("WWWWWWWWWWWW");
+    second.AwayTeam = QStringLiteral("ILL");
+    second.HomeScore = QStringLiteral("10");
+    second.MatchResult = 2;
+    for (MatchLineLayout layout : {MatchLineLayout::ScoresBesideTeams, MatchLineLayout::ScoresAfterTeams}) {
+        auto* list = Forms::Get<ListeMatch>(FormName::MatchList);
+        ASSERT_NE(list, nullptr);
+        const QStringList lines = {MatchLine(first, 7, layout), MatchLine(second, 12, layout)};
+        list->ShowLines(lines);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        EXPECT_EQ(list->List()->item(0)->text(), lines[0]);
+        // (The number column starts with a blank: "Journée" stands over it.)
+        QList<QLabel*> headings;
+        for (int i : {1, 2, 6})
+            headings << list->findChild<QLabel*>(Indexed(QStringLiteral("Label1"), i));
+        if (layout == MatchLineLayout::ScoresBesideTeams)
+            headings << list->findChild<QLabel*>(Indexed(QStringLiteral("Label1"), 4));
+        ExpectColumnsUnderHeadings(list->List(), headings,
+                                   layout == MatchLineLayout::ScoresBesideTeams ? QStringLiteral("Liste")
+                                                                                : QStringLiteral("Liste des matches"));
+        Forms::Unload(FormName::MatchList);
+    }
 }

@@ -36,7 +36,8 @@ case "$what" in
     appstreamcli validate --pedantic --no-net "$where/usr/share/metainfo/org.zorvane.Zorvane.metainfo.xml"
     ;;
   mime)
-    need xdg-mime update-mime-database update-desktop-database
+    # xdg-mime asks File::MimeInfo's mimetype outside a known desktop.
+    need xdg-mime mimetype update-mime-database update-desktop-database
     tmp="$(mktemp -d)"
     trap 'rm -rf "$tmp"' EXIT
     # A desktop of its own: the staged type and entry, nothing of the machine.

@@ -10,10 +10,10 @@
 #include "store/ansi.h"
 #include "store/global.h"
 #include "store/recordfile.h"
+#include "store/texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <QTextStream>
 
 #include <cerrno>
 #include <csignal>
@@ -23,13 +23,17 @@
 namespace {
 
 const char* const kUsage =
-    "Usage : zorvane-cli classement FICHIER.zrv [--journee N] [--csv | --html]\n"
-    "        zorvane-cli resultats FICHIER.zrv EQUIPE [--victoires | --nuls | --defaites] [--csv]\n"
-    "        zorvane-cli statistiques FICHIER.zrv [--csv]\n"
-    "        zorvane-cli evolution FICHIER.zrv [--csv]\n"
-    "        zorvane-cli matches FICHIER.zrv [--csv]\n"
-    "        zorvane-cli joueurs FICHIER.zrv [--liste joues|buts|jaunes|rouges|blesses] [--csv]\n"
-    "        zorvane-cli bilan FICHIER.zrv [--joueur N] [--championnat | --coupe | --amical] [--csv]";
+    "Usage : zorvane-cli classement FICHIER.zrv [--journee N] [--csv | --excel | --html]\n"
+    "        zorvane-cli resultats FICHIER.zrv EQUIPE [--victoires | --nuls | --defaites] [--csv | --excel]\n"
+    "        zorvane-cli statistiques FICHIER.zrv [--csv | --excel]\n"
+    "        zorvane-cli evolution FICHIER.zrv [--csv | --excel]\n"
+    "        zorvane-cli matches FICHIER.zrv [--csv | --excel]\n"
+    "        zorvane-cli joueurs FICHIER.zrv [--liste joues|buts|jaunes|rouges|blesses] [--csv | --excel]\n"
+    "        zorvane-cli bilan FICHIER.zrv [--joueur N] [--championnat | --coupe | --amical] [--csv | --excel]";
+
+// --excel: the CSV is written for a spreadsheet set up for French
+// (semicolons, decimal comma, byte-order mark, CR LF line ends).
+bool gSpreadsheet = false;
 
 int Fail(const QString& message, int code)
 {
@@ -120,7 +124,7 @@ std::optional<QString> TakeValue(QStringList& args, const QString& name, bool& b
 // reader (a full disk, a closed pipe) is an error, said on standard error.
 int Print(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = (gSpreadsheet ? SpreadsheetCsv(text) : text).toUtf8();
     errno = 0;
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
     const bool flushed = std::fflush(stdout) == 0;
@@ -366,7 +370,8 @@ int Balance(QStringList args, bool csv)
     const QString team = UpperAnsi(d.league.Names(1).trimmed());
     const QString name = roster[size_t(slot)];
     const QList<BalanceRow> rows =
-        BalanceRows(CountBalance(d.head, variant, slot, team), variant == BalanceVariant::Player, QLatin1Char('.'));
+        BalanceRows(CountBalance(d.head, variant, slot, team), variant == BalanceVariant::Player,
+                    gSpreadsheet ? QLatin1Char(',') : QLatin1Char('.'));
     return Print(csv ? BalanceCsv(rows) : BalanceText(BalanceTitle(variant, name, team), name, team, rows));
 }
 
@@ -383,7 +388,11 @@ int main(int argc, char* argv[])
         return Print(QString::fromUtf8(kUsage) + QLatin1Char('\n'));
     if (args.contains(QStringLiteral("--version")))
         return Print(QStringLiteral("zorvane-cli " ZORVANE_VERSION "\n"));
-    const bool csv = args.removeAll(QStringLiteral("--csv")) > 0;
+    gSpreadsheet = args.removeAll(QStringLiteral("--excel")) > 0;
+    const bool plainCsv = args.removeAll(QStringLiteral("--csv")) > 0;
+    if (plainCsv && gSpreadsheet)
+        return Usage();
+    const bool csv = plainCsv || gSpreadsheet;
     if (args.isEmpty())
         return Usage();
     const QString command = args.takeFirst();

@@ -20,6 +20,9 @@
 #include "store/ui/forms.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 void RegisterAllForms()
 {
@@ -43,15 +46,44 @@ void RegisterAllForms()
     Forms::Register(FormName::Balance, [] { return new Bilan; });
 }
 
-QWidget* StartProgram()
+bool LoadQtFrenchTexts()
 {
+    static QTranslator* installed = nullptr;
+    if (installed)
+        return true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
+}
+
+QWidget* StartProgram(const QStringList& arguments)
+{
+    // The window class the desktop entry names (StartupWMClass).
     QApplication::setApplicationName(QStringLiteral("Zorvane"));
     // The desktop entry the window belongs to, for its icon in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvane.Zorvane"));
     // Windows are hidden rather than closed; the program ends through
     // "&Quitter" only.
     QApplication::setQuitOnLastWindowClosed(false);
+    LoadQtFrenchTexts();
     RegisterAllForms();
+    if (!arguments.isEmpty()) {
+        // A name without a folder is the user's, from where he started the
+        // program: resolved before the selection window makes the program's
+        // folder the current one.
+        const QString league = QFileInfo(arguments.first()).absoluteFilePath();
+        auto* selection = Forms::Get<SelectionPort>(FormName::Selection);
+        if (selection->OpenLeagueAt(league))
+            return Forms::Loaded(FormName::Sheet);
+        QWidget* form = Forms::Loaded(FormName::Selection);
+        Forms::Show(form);
+        return form;
+    }
     QWidget* first = Forms::Touch(FormName::Splash);
     Forms::Show(first);
     return first;

@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -132,10 +133,22 @@ void Feuille1::OnFileClicked(const QString& fileName)
         teamList->SetShortName(fileName.left(fileName.size() - 4));
 }
 
-void Feuille1::OnFileDoubleClicked(const QString& fileName)
+bool Feuille1::OnFileDoubleClicked(const QString& fileName)
 {
     OnFileClicked(fileName);
-    OpenChosenLeague();
+    return OpenChosenLeague();
+}
+
+bool Feuille1::OpenLeagueAt(const QString& path)
+{
+    const QFileInfo file(path);
+    // A folder that cannot be listed cannot hold the league's files either.
+    if (!dir1_->SetPath(file.absolutePath())) {
+        RefuseLeague(file.fileName());
+        return false;
+    }
+    drive1_->SelectDriveOf(dir1_->Path());
+    return OnFileDoubleClicked(file.fileName());
 }
 
 void Feuille1::OnSuite()
@@ -144,14 +157,14 @@ void Feuille1::OnSuite()
     OpenChosenLeague();
 }
 
-void Feuille1::OpenChosenLeague()
+bool Feuille1::OpenChosenLeague()
 {
     if (nomfichier_->text().isEmpty()) {
         Services::Get().Message(QStringLiteral("Aucun championnat n'a été sélectionné ! "),
                                 QStringLiteral(" Attention !"));
-        return;
+        return false;
     }
-    OpenLeague();
+    return OpenLeague();
 }
 
 void Feuille1::OnNouveau()
@@ -160,16 +173,22 @@ void Feuille1::OnNouveau()
     Forms::Show(Forms::Touch(FormName::NewLeague));
 }
 
-void Feuille1::OpenLeague()
+void Feuille1::RefuseLeague(const QString& fileName)
+{
+    Services::Get().Message(QStringLiteral("Ce fichier n'est pas un championnat valide :\r\n") + fileName,
+                            QStringLiteral("Attention !"));
+}
+
+bool Feuille1::OpenLeague()
 {
     const QString fileName = League().LeagueFileName;
     if (LeagueSession::Get().Open(fileName) == LeagueSession::OpenResult::NotALeague) {
-        Services::Get().Message(QStringLiteral("Ce fichier n'est pas un championnat valide :\r\n") + fileName,
-                                QStringLiteral("Attention !"));
-        return;
+        RefuseLeague(fileName);
+        return false;
     }
     // Hidden first, so that the sheet is the window left active. Loaded now
     // if it was not, it fills its club lists from the open league.
     hide();
     Forms::Show(Forms::Touch(FormName::Sheet));
+    return true;
 }

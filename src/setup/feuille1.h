@@ -17,6 +17,7 @@ public:
     explicit Feuille1(QWidget* parent = nullptr);
 
     void RefreshFiles() override;
+    bool OpenLeagueAt(const QString& path) override;
 
     DriveList* Drive1() const { return drive1_; }
     FolderList* Dir1() const { return dir1_; }
@@ -29,12 +30,13 @@ protected:
 
 private:
     void OnFileClicked(const QString& fileName);
-    void OnFileDoubleClicked(const QString& fileName);
+    bool OnFileDoubleClicked(const QString& fileName);
     void OnSuite();
     void OnNouveau();
     void ClearDiaryMatch();
-    void OpenChosenLeague();
-    void OpenLeague();
+    bool OpenChosenLeague();
+    bool OpenLeague();
+    void RefuseLeague(const QString& fileName);
 
     DriveList* drive1_;
     FolderList* dir1_;

@@ -143,3 +143,65 @@ QString CsvField(const QString& text)
     }
     return quote ? QLatin1Char('"') + field + QLatin1Char('"') : field;
 }
+
+namespace {
+
+// The fields of one RFC 4180 line starting at `at`, which is left after the
+// line's end.
+QStringList CsvLineFields(const QString& csv, qsizetype& at)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    while (at < csv.size()) {
+        const QChar c = csv.at(at++);
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                field += c;
+            else if (at < csv.size() && csv.at(at) == QLatin1Char('"'))
+                field += csv.at(at++);
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields << field;
+            field.clear();
+        } else if (c == QLatin1Char('\n')) {
+            break;
+        } else if (c != QLatin1Char('\r')) {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+QString SpreadsheetField(const QString& text)
+{
+    bool quote = false;
+    QString field;
+    for (QChar c : text) {
+        if (c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            quote = true;
+        field += c;
+        if (c == QLatin1Char('"'))
+            field += c;
+    }
+    return quote ? QLatin1Char('"') + field + QLatin1Char('"') : field;
+}
+
+} // namespace
+
+QString SpreadsheetCsv(const QString& csv)
+{
+    QString out(1, QChar(0xFEFF));
+    qsizetype at = 0;
+    while (at < csv.size()) {
+        QStringList fields = CsvLineFields(csv, at);
+        for (QString& f : fields)
+            f = SpreadsheetField(f);
+        out += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    return out;
+}

@@ -22,6 +22,15 @@ QString PrintableText(const QString& text);
 // One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line
 // break, its quotes doubled; other control characters become "?".
 QString CsvField(const QString& text);
+// CSV that a spreadsheet set up for French opens on a double click, split
+// into its columns: the fields of `csv` (RFC 4180 as CsvField writes it,
+// comma-separated lines ended by a line feed) separated by semicolons, each
+// line ended by a carriage return and a line feed, the whole text after a
+// byte-order mark (U+FEFF) that tells the spreadsheet it is UTF-8. A field
+// is quoted when it holds a semicolon, a quote or a line break. Numbers keep
+// the decimal separator the report gave them: a report with decimals is
+// asked for a decimal comma.
+QString SpreadsheetCsv(const QString& csv);
 
 // Plain decimal text of a number ("-7", "12").
 QString NumText(int n);

@@ -594,7 +594,11 @@ TEST_F(ReportWindowsTest, MatchListColumnsStandUnderTheirHeadings)
         auto* list = Forms::Get<ListeMatch>(FormName::MatchList);
         ASSERT_NE(list, nullptr);
         const QStringList lines = {MatchLine(first, 7, layout), MatchLine(second, 12, layout)};
-        list->ShowLines(lines);
+        MatchListing listing;
+        listing.lines = lines;
+        listing.numbers = {7, 12};
+        list->List()->clear();
+        list->ShowListing(listing);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
         EXPECT_EQ(list->List()->item(0)->text(), lines[0]);
         // (The number column starts with a blank: "Journée" stands over it.)

@@ -87,3 +87,28 @@ TEST(ControlText, EndsAtFirstZeroCharacter)
     EXPECT_EQ(ControlText(QStringLiteral("AB") + QChar(0) + QStringLiteral("C")), QStringLiteral("AB"));
     EXPECT_EQ(ControlText(QStringLiteral("  ")), QStringLiteral("  "));
 }
+
+// The same fields, separated for a French spreadsheet: quoted where a
+// semicolon, a quote or a line break would split or end them, and nowhere
+// else (a comma is an ordinary character there).
+TEST(SpreadsheetCsv, SameFieldsSeparatedBySemicolonsAfterTheMark)
+{
+    const QString bom(1, QChar(0xFEFF));
+    const struct {
+        const char* csv;
+        const char* sheet;
+    } cases[] = {
+        {"", ""},
+        {"a,b\n", "a;b\r\n"},
+        {"1,\"1,50\",\n", "1;1,50;\r\n"},
+        {"\"Cap, Nord\",x\n", "Cap, Nord;x\r\n"},
+        {"Moi; fc,x\n", "\"Moi; fc\";x\r\n"},
+        {"\"Les \"\"Verts\"\"\",2\n", "\"Les \"\"Verts\"\"\";2\r\n"},
+        {"\"deux\nlignes\",3\n,\n", "\"deux\nlignes\";3\r\n;\r\n"},
+        {"a,b\r\nc\n", "a;b\r\nc\r\n"},
+        {"sans fin", "sans fin\r\n"},
+        {"Équipe,é\n", "Équipe;é\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpreadsheetCsv(QString::fromUtf8(c.csv)), bom + QString::fromUtf8(c.sheet)) << c.csv;
+}

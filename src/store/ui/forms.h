@@ -64,6 +64,12 @@ public:
     virtual ~SelectionPort() = default;
     // Lists the files of the folder browser's folder again.
     virtual void RefreshFiles() = 0;
+    // Opens the league file `path` (a league given to the program when it
+    // starts) as a double click on it in the file list would: its folder
+    // becomes the browser's and the current one, a missing or invalid file
+    // is refused with the selection's own message. True when the sheet shows
+    // the league.
+    virtual bool OpenLeagueAt(const QString& path) = 0;
 };
 
 // The match-day sheet, for the report windows that read the match-day file.

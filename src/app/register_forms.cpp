@@ -78,6 +78,10 @@ QWidget* StartProgram(const QStringList& arguments)
         // folder the current one.
         const QString league = QFileInfo(arguments.first()).absoluteFilePath();
         auto* selection = Forms::Get<SelectionPort>(FormName::Selection);
+        // A leagues' folder that cannot be used has been named and the
+        // program is stopping: no league opens.
+        if (!Forms::Loaded(FormName::Selection)->isEnabled())
+            return Forms::Loaded(FormName::Selection);
         if (selection->OpenLeagueAt(league))
             return Forms::Loaded(FormName::Sheet);
         QWidget* form = Forms::Loaded(FormName::Selection);

@@ -95,6 +95,7 @@ QString MatchLine(const DiaryRecord& r, int n, MatchLineLayout layout)
 MatchListing ListMatches(const std::vector<DiaryRecord>& head, MatchLineLayout layout)
 {
     MatchListing listing;
+    listing.layout = layout;
     int n = 1;
     for (; !IsEmptyDiaryRecord(RecordAt(head, n)); ++n) {
         listing.lines << MatchLine(RecordAt(head, n), n, layout);

@@ -62,6 +62,7 @@ struct MatchListing {
     QStringList lines;
     QList<int> numbers; // the match number of each line
     WalkEnd end;
+    MatchLineLayout layout = MatchLineLayout::ScoresAfterTeams; // of every line
 };
 
 // Every match up to the first empty record; erased matches are listed with

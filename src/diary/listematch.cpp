@@ -31,12 +31,11 @@ ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
     list_->setObjectName(QStringLiteral("Listematches"));
     // Drawn in a fixed-pitch face, so that every column of the lines sits
     // under its heading.
-    auto* lines = new ColumnLines(list_, 12, true);
+    lines_ = new ColumnLines(list_, 12, true);
     list_->setGeometry(8, 40, 640, 350);
     // The headings over the cells their columns start in: number 0, date 5,
-    // home club 17, result 55. The visiting club starts in cell 36 in the
-    // lines of "&Liste" and in cell 31 in the others, whose visiting club
-    // runs to cell 44: its heading, in cell 36, stands over it in both.
+    // home club 17, result 55. The visiting club's heading moves with the
+    // layout of the lines shown (ShowListing).
     const struct {
         const char* text;
         int cell, y;
@@ -47,7 +46,7 @@ ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
         auto* label = new QLabel(QString::fromUtf8(headings[i].text), area);
         label->setObjectName(Indexed(QStringLiteral("Label1"), i));
         label->setFont(headingFont);
-        label->setGeometry(lines->HeadingX(headings[i].cell), headings[i].y, 100, 16);
+        label->setGeometry(lines_->HeadingX(headings[i].cell), headings[i].y, 100, 16);
     }
     list_->setToolTip(QStringLiteral("Double clique pour aller aux données de ce matche"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -63,6 +62,13 @@ constexpr int kMatchNumberRole = Qt::UserRole;
 
 void ListeMatch::ShowListing(const MatchListing& listing)
 {
+    // The visiting club starts in cell 36 in the lines of "&Liste" (each
+    // team followed by its score) and in cell 31 in the others.
+    const int awayCell = listing.layout == MatchLineLayout::ScoresBesideTeams ? 36 : 31;
+    for (int i : {4, 5}) {
+        QLabel* heading = findChild<QLabel*>(Indexed(QStringLiteral("Label1"), i));
+        heading->move(lines_->HeadingX(awayCell), heading->y());
+    }
     for (qsizetype i = 0; i < listing.lines.size(); ++i) {
         auto* item = new QListWidgetItem(listing.lines.at(i), list_);
         item->setData(kMatchNumberRole, listing.numbers.value(i));

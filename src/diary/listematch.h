@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+class ColumnLines;
 class QListWidget;
 class QListWidgetItem;
 
@@ -28,4 +29,5 @@ protected:
 
 private:
     QListWidget* list_;
+    ColumnLines* lines_;
 };

@@ -600,7 +600,10 @@ bool Matche::OnLeaving()
 
 void Matche::hideEvent(QHideEvent* event)
 {
-    showAfresh_ = true;
+    // Minimised by the window manager, the window still holds the match
+    // being typed: only a hide of the program's own starts it afresh.
+    if (!event->spontaneous())
+        showAfresh_ = true;
     QMainWindow::hideEvent(event);
 }
 
@@ -677,8 +680,13 @@ void Matche::Retour()
         return;
     Forms::Show(Forms::Touch(FormName::Sheet));
     hide();
-    if (auto* roster = qobject_cast<Form1*>(Forms::Loaded(FormName::Roster)))
+    // The roster's boxes are emptied, and the window goes with the diary:
+    // left open, empty boxes with one name typed would replace the stored
+    // roster.
+    if (auto* roster = qobject_cast<Form1*>(Forms::Loaded(FormName::Roster))) {
         roster->ClearRoster();
+        roster->hide();
+    }
     EnableAllRows();
 }
 

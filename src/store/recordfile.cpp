@@ -15,6 +15,10 @@ namespace RecordFile {
 
 namespace {
 
+// What a save's temporary file carries after the name of the file it
+// replaces, before six random letters or digits.
+constexpr char kTemporaryMark[] = "zorvane-tmp-";
+
 FaultHook& Hook()
 {
     static FaultHook hook;
@@ -93,11 +97,17 @@ bool Save(const QString& path, const QByteArray& content)
     // Past a file-size limit the system ends the process unless the signal
     // is ignored; ignored, the write fails and the save reports it, the
     // user's typing still on screen.
+    // A file the user made read-only is not replaced behind his back: the
+    // rename needs only the folder's permission, so the file's own is
+    // asked here.
+    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
+        return false;
     static const bool sizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
     Q_UNUSED(sizeSignalIgnored);
-    // NAME.EXT.XXXXXX: the leftovers of a save killed before its rename are
+    // NAME.EXT.zorvane-tmp-XXXXXX: a name nobody gives a copy of his own,
+    // so that the leftovers of a save killed before its rename are
     // recognised by this pattern when the league is next opened.
-    QByteArray temporary = target + ".XXXXXX";
+    QByteArray temporary = target + '.' + kTemporaryMark + "XXXXXX";
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -226,7 +236,7 @@ bool Write(const QString& path, int recordLength, int n, const QByteArray& recor
 int RemoveSaveLeftovers(const QString& path)
 {
     const QFileInfo info(path);
-    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QString prefix = info.fileName() + QLatin1Char('.') + QLatin1String(kTemporaryMark);
     QDir folder = info.absoluteDir();
     int removed = 0;
     const QStringList names =

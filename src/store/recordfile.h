@@ -45,8 +45,9 @@ QByteArray ReadPrefix(const QString& path, qint64 maxBytes, bool* readable = nul
 bool Write(const QString& path, int recordLength, int n, const QByteArray& record);
 
 // Removes what saves of `path` killed before their rename left beside it:
-// regular files named exactly like it followed by "." and six letters or
-// digits. Nothing else is touched. Returns how many were removed.
+// regular files named like it followed by ".zorvane-tmp-" and six letters or
+// digits, the name every save gives its temporary file. Nothing else is
+// touched (a user's "ETE.zrv.backup" stays). Returns how many were removed.
 int RemoveSaveLeftovers(const QString& path);
 
 // Replaces the whole file `path` with `content` the way every save does:

@@ -621,9 +621,15 @@ TEST_F(MatcheTest, EmptyRosterBoxesNeverReplaceTheStoredRoster)
     SwitchTo(MatchWindow());
     Key(Qt::Key_F2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
-    ASSERT_TRUE(RosterWindow()->isVisible());
+    // "&Retour" takes the roster window away with the diary, its boxes
+    // emptied.
+    EXPECT_FALSE(RosterWindow()->isVisible());
     ASSERT_EQ(Noma(0)->text(), QString());
     const QByteArray before = DiaryBytes();
+    // Were it on screen with its boxes empty, "&Suite" would still keep the
+    // stored roster.
+    Forms::Show(RosterWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(RosterWindow()));
 
     QTest::mouseClick(Find<QPushButton>(FormName::Roster, QStringLiteral("Command1")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));

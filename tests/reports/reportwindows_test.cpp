@@ -597,16 +597,15 @@ TEST_F(ReportWindowsTest, MatchListColumnsStandUnderTheirHeadings)
         MatchListing listing;
         listing.lines = lines;
         listing.numbers = {7, 12};
+        listing.layout = layout;
         list->List()->clear();
         list->ShowListing(listing);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
         EXPECT_EQ(list->List()->item(0)->text(), lines[0]);
         // (The number column starts with a blank: "Journée" stands over it.)
         QList<QLabel*> headings;
-        for (int i : {1, 2, 6})
+        for (int i : {1, 2, 4, 6})
             headings << list->findChild<QLabel*>(Indexed(QStringLiteral("Label1"), i));
-        if (layout == MatchLineLayout::ScoresBesideTeams)
-            headings << list->findChild<QLabel*>(Indexed(QStringLiteral("Label1"), 4));
         ExpectColumnsUnderHeadings(list->List(), headings,
                                    layout == MatchLineLayout::ScoresBesideTeams ? QStringLiteral("Liste")
                                                                                 : QStringLiteral("Liste des matches"));

@@ -116,6 +116,8 @@ TEST_F(SheetLeaguesTest, LeaguesOpenedOneAfterAnotherShowTheirOwnDayAndWriteNoth
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
     ChangeLeagueTo(leagues[2].name);
     ExpectSheetShowsStoredDayOne(leagues[2]);
+    Forms::Show(standings);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(standings));
     standings->findChild<QAction*>(QStringLiteral("mnquitter"))->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
     ExpectSheetShowsStoredDayOne(leagues[2]);

@@ -1,10 +1,12 @@
 #include "store/global.h"
 #include "store/leaguesession.h"
+#include "store/ui/qtservices.h"
 #include "support/fixtures.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -95,4 +97,19 @@ TEST_F(LeagueSessionTest, ClosingAndStartingACreationEmptyTheNames)
     EXPECT_EQ(closed.count(), 2);
     for (int k = 1; k <= kMaxTeams; ++k)
         EXPECT_EQ(League().Record.Names(k), QString()) << k;
+}
+
+// The program can be told to stop before its event loop runs (a leagues'
+// folder that cannot be used, found at the start): the loop then ends at
+// once instead of running on.
+TEST(QtServicesQuit, AQuitAskedBeforeTheEventLoopEndsIt)
+{
+    QtServices services;
+    services.Quit();
+    // Without the quit, this stops the loop instead, and says so.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &guard, [] { QCoreApplication::exit(7); });
+    guard.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }

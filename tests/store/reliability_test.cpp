@@ -251,19 +251,44 @@ TEST_F(ReliabilityTest, AnUnchangedRecordOfAHugeFileNeedsNoWrite)
 TEST_F(ReliabilityTest, OpeningALeagueRemovesOnlyItsOwnSaveLeftovers)
 {
     WriteLeagueFile(Path("ETE.zrv"), MakeLeague(TeamsOf(10)));
-    const QStringList leftovers = {QStringLiteral("ETE.zrv.Ab12Cd"), QStringLiteral("ETE.zrj.x9Y8z7"),
-                                   QStringLiteral("ETE.zrd.QWERTY")};
-    const QStringList kept = {QStringLiteral("ETE.zrv.bak"),    QStringLiteral("ETE.zrv.Ab12Cde"),
-                              QStringLiteral("ETE.zrv.Ab-2Cd"), QStringLiteral("AUTRE.zrv.Ab12Cd"),
-                              QStringLiteral("ETE.zrj.Ab12C"),  QStringLiteral("xETE.zrd.Ab12Cd"),
-                              QStringLiteral("ETE.ZRV.Ab12Cd")};
+    WriteDayFile(Path("ETE.zrj"), 1,
+                 MakeDay(QStringLiteral("01/09/2026"), {0, 1}, {QStringLiteral("2 "), QStringLiteral("1 ")}));
+    const QByteArray days = FileBytes(Path("ETE.zrj"));
+    // A save of the match-day file killed before its rename.
+    const QStringList before = Files();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RecordFile::SetFaultHook([](RecordFile::SaveStep step, const QString&) {
+            if (step == RecordFile::SaveStep::Commit)
+                _exit(9);
+            return true;
+        });
+        RecordFile::Write(Path("ETE.zrj"), kDayRecordSize, 1, QByteArray(kDayRecordSize, 'k'));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(Files().size(), before.size() + 1);
+
+    const QStringList leftovers = {QStringLiteral("ETE.zrv.zorvane-tmp-Ab12Cd"),
+                                   QStringLiteral("ETE.zrd.zorvane-tmp-QWERTY")};
+    const QStringList kept = {QStringLiteral("ETE.zrv.bak"),
+                              QStringLiteral("ETE.zrv.backup"),
+                              QStringLiteral("ETE.zrd.ancien"),
+                              QStringLiteral("ETE.zrv.Ab12Cd"),
+                              QStringLiteral("ETE.zrv.zorvane-tmp-Ab12Cde"),
+                              QStringLiteral("ETE.zrv.zorvane-tmp-Ab-2Cd"),
+                              QStringLiteral("AUTRE.zrv.zorvane-tmp-Ab12Cd"),
+                              QStringLiteral("xETE.zrd.zorvane-tmp-Ab12Cd"),
+                              QStringLiteral("ETE.ZRV.zorvane-tmp-Ab12Cd")};
     for (const QString& name : leftovers + kept) {
         QFile f(dir_.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("reste");
     }
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("ETE.zrj.Dossie")));
-    const QString link = dir_.filePath(QStringLiteral("ETE.zrd.Lien00"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("ETE.zrj.zorvane-tmp-Dossie")));
+    const QString link = dir_.filePath(QStringLiteral("ETE.zrd.zorvane-tmp-Lien00"));
     ASSERT_TRUE(QFile::link(Path("ETE.zrv.bak"), link));
 
     ASSERT_EQ(LeagueSession::Get().Open(Path("ETE.zrv")), LeagueSession::OpenResult::Opened);
@@ -271,8 +296,31 @@ TEST_F(ReliabilityTest, OpeningALeagueRemovesOnlyItsOwnSaveLeftovers)
         EXPECT_FALSE(QFileInfo::exists(dir_.filePath(name))) << name.toStdString();
     for (const QString& name : kept)
         EXPECT_EQ(FileBytes(dir_.filePath(name)), QByteArray("reste")) << name.toStdString();
-    EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("ETE.zrj.Dossie"))).isDir());
+    EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("ETE.zrj.zorvane-tmp-Dossie"))).isDir());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+    // The killed save's own temporary file went too; the day file is whole.
+    QStringList expected = before;
+    for (const QString& name : kept + QStringList{QStringLiteral("ETE.zrd.zorvane-tmp-Lien00")})
+        expected << name;
+    QStringList now = Files();
+    expected.sort();
+    now.sort();
+    EXPECT_EQ(now, expected);
+    EXPECT_EQ(FileBytes(Path("ETE.zrj")), days);
     LeagueSession::Get().Close();
     League() = LeagueState{};
+}
+
+// A league file the user made read-only is not replaced: the save says so.
+TEST_F(ReliabilityTest, AReadOnlyFileRefusesTheSaveAndKeepsItsBytes)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only files";
+    const QString day = Path("ETE.zrj");
+    WriteDayFile(day, 1, MakeDay(QStringLiteral("01/09/2026"), {0, 1}, {QStringLiteral("2 "), QStringLiteral("1 ")}));
+    const QByteArray before = FileBytes(day);
+    QFile::setPermissions(day, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_FALSE(RecordFile::Write(day, kDayRecordSize, 1, QByteArray(kDayRecordSize, 'x')));
+    EXPECT_EQ(FileBytes(day), before);
+    EXPECT_FALSE(QFile::permissions(day) & QFile::WriteOwner);
 }

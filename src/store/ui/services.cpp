@@ -92,5 +92,7 @@ QString QtServices::SampleFolder()
 
 void QtServices::Quit()
 {
-    QCoreApplication::exit(0);
+    // Queued: asked before the event loop runs (at the start of the
+    // program), a direct exit would be forgotten once it starts.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }

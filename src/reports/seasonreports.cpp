@@ -1,4 +1,4 @@
-#include "reports/standingstext.h"
+#include "reports/seasonreports.h"
 
 #include "store/ansi.h"
 #include "store/texts.h"
@@ -7,62 +7,162 @@ namespace {
 
 constexpr int kClubWidth = 15;
 
-QStringList Values(const TeamTally& t)
+Column Number(const char* heading, int width, bool highlighted = false, const char* explanation = "")
 {
-    return {
-        NumText(t.Points),       NumText(t.Played),      NumText(t.Won),          NumText(t.Drawn),
-        NumText(t.Lost),         NumText(t.GoalsFor),    NumText(t.GoalsAgainst), NumText(t.GoalsFor - t.GoalsAgainst),
-        NumText(t.HomeGoalsFor), NumText(t.AwayGoalsFor)};
+    Column c;
+    c.key = c.heading = QString::fromUtf8(heading);
+    c.width = width;
+    c.highlighted = highlighted;
+    c.explanation = QString::fromUtf8(explanation);
+    return c;
 }
 
-const QStringList kHeadings = {
-    QStringLiteral("Pts"), QStringLiteral("J"),  QStringLiteral("G"),    QStringLiteral("N"),  QStringLiteral("P"),
-    QStringLiteral("BP"),  QStringLiteral("BC"), QStringLiteral("Diff"), QStringLiteral("BD"), QStringLiteral("BE")};
-const int kWidths[10] = {4, 4, 4, 4, 4, 5, 5, 6, 5, 5};
-
-QString Line(const QString& rank, const QString& club, const QStringList& values)
+Column Club(const char* heading, int gap)
 {
-    QString line = rank.rightJustified(3) + QStringLiteral("  ") + FitText(club, kClubWidth);
-    for (int i = 0; i < values.size(); ++i)
-        line += values.at(i).rightJustified(kWidths[i]);
-    return line;
+    Column c;
+    c.key = c.heading = QString::fromUtf8(heading);
+    c.width = kClubWidth;
+    c.align = Align::Left;
+    c.gap = gap;
+    c.htmlClass = QStringLiteral("club");
+    return c;
 }
 
 } // namespace
 
-QString StandingsTable(const Season& report)
+QList<Column> StandingsColumns()
 {
-    const std::vector<int>& order = report.order;
-    const int n = int(order.size());
-    const QString header = Line(QString(), QStringLiteral("CLUB"), kHeadings);
-    QString out = PrintableText(report.title) + QLatin1Char('\n') + PrintableText(report.division) +
-                  QStringLiteral("\n\n") + header + QLatin1Char('\n');
-    for (int r = 1; r <= n; ++r) {
-        if (r == n - report.relegated + 1) {
-            const QString mark = QStringLiteral(" relégation ");
-            out += QString(5, QLatin1Char('-')) + mark +
-                   QString(qMax(0, int(header.size()) - 5 - int(mark.size())), QLatin1Char('-')) + QLatin1Char('\n');
-        }
-        const int j = order[r - 1];
-        out += Line(QString::number(r), PrintableText(report.clubs.at(j).trimmed()), Values(report.tally[j])) +
-               QLatin1Char('\n');
-    }
-    return out;
+    Column rank = Number("N°", 3);
+    rank.key = QStringLiteral("rang");
+    rank.headed = false;
+    rank.outputs = Outputs(Output::Table) | Output::Csv | Output::Html; // the window's ranks are fixed captions
+    Column relegated = Number("relégué", 0);
+    relegated.outputs = Output::Csv;
+    return {rank,
+            Club("CLUB", 2),
+            Number("Pts", 4, true),
+            Number("J", 4),
+            Number("G", 4, true),
+            Number("N", 4, true),
+            Number("P", 4, true),
+            Number("BP", 5),
+            Number("BC", 5),
+            Number("Diff", 6, true),
+            Number("BD", 5),
+            Number("BE", 5),
+            relegated};
 }
 
-QString StandingsCsv(const Season& report)
+Report StandingsReport(const Season& season, const QString& ownTeam)
 {
-    const std::vector<int>& order = report.order;
-    const int n = int(order.size());
-    QString out = QStringLiteral("rang,CLUB,") + kHeadings.join(QLatin1Char(',')) + QStringLiteral(",relégué\n");
+    Report report;
+    report.title = {season.title, season.division};
+    report.columns = StandingsColumns();
+    const int n = int(season.order.size());
+    const QString own = UpperAnsi(ownTeam.trimmed());
     for (int r = 1; r <= n; ++r) {
-        const int j = order[r - 1];
-        QStringList fields = {QString::number(r), CsvField(report.clubs.at(j).trimmed())};
-        fields += Values(report.tally[j]);
-        fields << (r > n - report.relegated ? QStringLiteral("oui") : QStringLiteral("non"));
-        out += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+        const int j = season.order[size_t(r - 1)];
+        const TeamTally& t = season.tally[size_t(j)];
+        const QString& club = season.clubs.at(j);
+        Row row;
+        const bool relegated = r > n - season.relegated;
+        row.cells = {QString::number(r),
+                     club,
+                     NumText(t.Points),
+                     NumText(t.Played),
+                     NumText(t.Won),
+                     NumText(t.Drawn),
+                     NumText(t.Lost),
+                     NumText(t.GoalsFor),
+                     NumText(t.GoalsAgainst),
+                     NumText(t.GoalsFor - t.GoalsAgainst),
+                     NumText(t.HomeGoalsFor),
+                     NumText(t.AwayGoalsFor),
+                     relegated ? QStringLiteral("oui") : QStringLiteral("non")};
+        if (r == 1)
+            row.marks << QStringLiteral("premier");
+        if (relegated)
+            row.marks << QStringLiteral("relegue");
+        if (r == n - season.relegated + 1) {
+            row.marks << QStringLiteral("limite");
+            row.ruleAbove = QStringLiteral("relégation");
+        }
+        if (!own.isEmpty() && UpperAnsi(club.trimmed()) == own)
+            row.marks << QStringLiteral("equipe");
+        report.rows.append(row);
     }
-    return out;
+    return report;
+}
+
+QString PlayedDayNote(const PlayedDay& lastPlayed)
+{
+    if (lastPlayed.day <= 0)
+        return QStringLiteral("Aucune journée jouée");
+    QString note = QStringLiteral("Dernière journée jouée : ") + QString::number(lastPlayed.day);
+    if (!lastPlayed.date.trimmed().isEmpty())
+        note += QStringLiteral(" (") + lastPlayed.date.trimmed() + QLatin1Char(')');
+    return note;
+}
+
+QList<Column> StatisticsColumns()
+{
+    Column attack = Number("Attaque", 9);
+    Column defence = Number("Defense", 9);
+    attack.outputs = defence.outputs = Outputs(Output::Table) | Output::Csv;
+    return {Club("EQUIPE", 0),
+            Number("BM", 5, false, "Buts marqués"),
+            Number("BMD", 5, false, "Buts marqués à domicile"),
+            Number("BME", 5, false, "Buts marqués à l'extérieur"),
+            Number("BE", 5, false, "Buts encaissés"),
+            Number("BED", 5, false, "Buts encaissés à domicile"),
+            Number("BEE", 5, false, "Buts encaissés à l'extérieur"),
+            Number("V", 5, false, "Nombre de victoires"),
+            Number("VD", 5, false, "Nombre de victoires à domicile"),
+            Number("VE", 5, false, "Nombre de victoires à l'extérieur"),
+            Number("N", 5, false, "Nombre de matches nuls"),
+            Number("ND", 5, false, "Nombre de matches nuls à domicile"),
+            Number("NE", 5, false, "Nombre de matches nuls à l'extérieur"),
+            Number("D", 5, false, "Nombre de défaites "),
+            Number("DD", 5, false, "Nombre de défaites à domicile"),
+            Number("DE", 5, false, "Nombre de défaites à l'extérieur"),
+            attack,
+            defence};
+}
+
+Report StatisticsReport(const Season& season)
+{
+    Report report;
+    report.columns = StatisticsColumns();
+    for (int j : season.order) {
+        const TeamTally& t = season.tally[size_t(j)];
+        Row row;
+        row.cells << season.clubs.at(j);
+        for (int v : {t.GoalsFor, t.HomeGoalsFor, t.AwayGoalsFor, t.GoalsAgainst, t.HomeGoalsAgainst,
+                      t.AwayGoalsAgainst, t.Won, t.HomeWon, t.AwayWon, t.Drawn, t.HomeDrawn, t.AwayDrawn, t.Lost,
+                      t.HomeLost, t.AwayLost, t.AttackRank, t.DefenceRank})
+            row.cells << NumText(v);
+        report.rows.append(row);
+    }
+    return report;
+}
+
+Report EvolutionReport(const Season& season)
+{
+    const Evolution e = EvolutionOf(season);
+    const int days = int(e.unplayed.size());
+    Report report;
+    report.absent = QStringLiteral("-");
+    report.columns << Club("EQUIPE", 0);
+    for (int d = 1; d <= days; ++d)
+        report.columns << Number(QStringLiteral("J%1").arg(d).toUtf8().constData(), 5);
+    for (int j = 0; j < season.TeamCount(); ++j) {
+        Row row;
+        row.cells << season.clubs.at(j);
+        for (int d = 0; d < days; ++d)
+            row.cells << (e.unplayed[size_t(d)] ? QString() : NumText(e.cumulative[size_t(j)][size_t(d)]));
+        report.rows.append(row);
+    }
+    return report;
 }
 
 QString ResultsText(const std::vector<TeamMatch>& matches)
@@ -89,123 +189,16 @@ QString ResultsCsv(const std::vector<TeamMatch>& matches)
     return out;
 }
 
-namespace {
-
-const QStringList kStatHeadings = {
-    QStringLiteral("BM"),  QStringLiteral("BMD"), QStringLiteral("BME"), QStringLiteral("BE"), QStringLiteral("BED"),
-    QStringLiteral("BEE"), QStringLiteral("V"),   QStringLiteral("VD"),  QStringLiteral("VE"), QStringLiteral("N"),
-    QStringLiteral("ND"),  QStringLiteral("NE"),  QStringLiteral("D"),   QStringLiteral("DD"), QStringLiteral("DE")};
-
-QStringList StatValues(const TeamTally& t)
+QString HtmlPage(const Report& report, const QString& name, const QString& note)
 {
-    const int v[15] = {t.GoalsFor,         t.HomeGoalsFor, t.AwayGoalsFor, t.GoalsAgainst, t.HomeGoalsAgainst,
-                       t.AwayGoalsAgainst, t.Won,          t.HomeWon,      t.AwayWon,      t.Drawn,
-                       t.HomeDrawn,        t.AwayDrawn,    t.Lost,         t.HomeLost,     t.AwayLost};
-    QStringList values;
-    for (int x : v)
-        values << NumText(x);
-    values << NumText(t.AttackRank) << NumText(t.DefenceRank);
-    return values;
-}
-
-QString Row(const QString& club, const QStringList& values, int width)
-{
-    QString line = FitText(club, kClubWidth);
-    for (const QString& v : values)
-        line += v.rightJustified(width);
-    return line;
-}
-
-} // namespace
-
-QString StatisticsTable(const Season& season)
-{
-    const QStringList headings = kStatHeadings + QStringList{QStringLiteral("Attaque"), QStringLiteral("Defense")};
-    QString out = Row(QStringLiteral("EQUIPE"), headings.mid(0, 15), 5) + QStringLiteral("  Attaque  Defense\n");
-    for (int j : season.order) {
-        const QStringList v = StatValues(season.tally[j]);
-        out += Row(PrintableText(season.clubs.at(j).trimmed()), v.mid(0, 15), 5) + v.at(15).rightJustified(9) +
-               v.at(16).rightJustified(9) + QLatin1Char('\n');
-    }
-    return out;
-}
-
-QString StatisticsCsv(const Season& season)
-{
-    QString out =
-        QStringLiteral("EQUIPE,") + kStatHeadings.join(QLatin1Char(',')) + QStringLiteral(",Attaque,Defense\n");
-    for (int j : season.order)
-        out += CsvField(season.clubs.at(j).trimmed()) + QLatin1Char(',') +
-               StatValues(season.tally[j]).join(QLatin1Char(',')) + QLatin1Char('\n');
-    return out;
-}
-
-QString EvolutionTable(const Season& season)
-{
-    const Evolution e = EvolutionOf(season);
-    const int days = int(e.unplayed.size());
-    QStringList headings;
-    for (int d = 1; d <= days; ++d)
-        headings << QStringLiteral("J%1").arg(d);
-    QString out = Row(QStringLiteral("EQUIPE"), headings, 5) + QLatin1Char('\n');
-    for (int j = 0; j < season.TeamCount(); ++j) {
-        QStringList values;
-        for (int d = 0; d < days; ++d)
-            values << (e.unplayed[d] ? QStringLiteral("-") : NumText(e.cumulative[j][d]));
-        out += Row(PrintableText(season.clubs.at(j).trimmed()), values, 5) + QLatin1Char('\n');
-    }
-    return out;
-}
-
-QString EvolutionCsv(const Season& season)
-{
-    const Evolution e = EvolutionOf(season);
-    const int days = int(e.unplayed.size());
-    QString out = QStringLiteral("EQUIPE");
-    for (int d = 1; d <= days; ++d)
-        out += QStringLiteral(",J%1").arg(d);
-    out += QLatin1Char('\n');
-    for (int j = 0; j < season.TeamCount(); ++j) {
-        out += CsvField(season.clubs.at(j).trimmed());
-        for (int d = 0; d < days; ++d)
-            out += QLatin1Char(',') + (e.unplayed[d] ? QString() : NumText(e.cumulative[j][d]));
-        out += QLatin1Char('\n');
-    }
-    return out;
-}
-
-namespace {
-
-QString Escaped(const QString& text)
-{
-    QString out;
-    for (QChar c : PrintableText(text)) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// The columns whose cells the window paints yellow: Pts, G, N, P, Diff.
-constexpr bool kYellowColumn[10] = {true, false, true, true, true, false, false, true, false, false};
-
-} // namespace
-
-QString StandingsHtml(const Season& report, const PlayedDay& lastPlayed, const QString& ownTeam)
-{
-    const QString title = report.title.isEmpty() ? QStringLiteral("Classement") : report.title;
+    const QString first = report.title.value(0);
+    const QString title = first.isEmpty() ? name : first;
     QString out = QStringLiteral("<!DOCTYPE html>\n"
                                  "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"fr\" xml:lang=\"fr\">\n"
                                  "<head>\n"
                                  "<meta charset=\"utf-8\"/>\n"
                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n");
-    out += QStringLiteral("<title>") + Escaped(title) + QStringLiteral("</title>\n");
+    out += QStringLiteral("<title>") + HtmlEscaped(title) + QStringLiteral("</title>\n");
     out += QStringLiteral(
         "<style>\n"
         "body { font-family: Arial, 'Liberation Sans', sans-serif; margin: 1.5em; color: #000; background: #fff; }\n"
@@ -224,46 +217,13 @@ QString StandingsHtml(const Season& report, const PlayedDay& lastPlayed, const Q
         "</style>\n"
         "</head>\n"
         "<body>\n");
-    out += QStringLiteral("<h1>") + Escaped(title) + QStringLiteral("</h1>\n");
-    if (!report.division.isEmpty())
-        out += QStringLiteral("<h2>") + Escaped(report.division) + QStringLiteral("</h2>\n");
-    if (lastPlayed.day > 0) {
-        out += QStringLiteral("<p class=\"journee\">Dernière journée jouée : ") + QString::number(lastPlayed.day);
-        if (!lastPlayed.date.trimmed().isEmpty())
-            out += QStringLiteral(" (") + Escaped(lastPlayed.date.trimmed()) + QLatin1Char(')');
-        out += QStringLiteral("</p>\n");
-    } else {
-        out += QStringLiteral("<p class=\"journee\">Aucune journée jouée</p>\n");
-    }
-    out += QStringLiteral("<table>\n<thead>\n<tr><th>N°</th><th>CLUB</th>");
-    for (const QString& h : kHeadings)
-        out += QStringLiteral("<th>") + h + QStringLiteral("</th>");
-    out += QStringLiteral("</tr>\n</thead>\n<tbody>\n");
-    const int n = int(report.order.size());
-    const QString own = UpperAnsi(ownTeam.trimmed());
-    for (int r = 1; r <= n; ++r) {
-        const int j = report.order[r - 1];
-        const QString club = report.clubs.at(j).trimmed();
-        QStringList classes;
-        if (r == 1)
-            classes << QStringLiteral("premier");
-        if (r > n - report.relegated)
-            classes << QStringLiteral("relegue");
-        if (r == n - report.relegated + 1)
-            classes << QStringLiteral("limite");
-        if (!own.isEmpty() && UpperAnsi(club) == own)
-            classes << QStringLiteral("equipe");
-        out += classes.isEmpty()
-                   ? QStringLiteral("<tr>")
-                   : QStringLiteral("<tr class=\"") + classes.join(QLatin1Char(' ')) + QStringLiteral("\">");
-        out += QStringLiteral("<td>") + QString::number(r) + QStringLiteral("</td><td class=\"club\">") +
-               Escaped(club) + QStringLiteral("</td>");
-        const QStringList values = Values(report.tally[j]);
-        for (int c = 0; c < values.size(); ++c)
-            out += (kYellowColumn[c] ? QStringLiteral("<td class=\"jaune\">") : QStringLiteral("<td>")) + values.at(c) +
-                   QStringLiteral("</td>");
-        out += QStringLiteral("</tr>\n");
-    }
-    out += QStringLiteral("</tbody>\n</table>\n</body>\n</html>\n");
+    out += QStringLiteral("<h1>") + HtmlEscaped(title) + QStringLiteral("</h1>\n");
+    for (qsizetype i = 1; i < report.title.size(); ++i)
+        if (!report.title.at(i).isEmpty())
+            out += QStringLiteral("<h2>") + HtmlEscaped(report.title.at(i)) + QStringLiteral("</h2>\n");
+    if (!note.isEmpty())
+        out += QStringLiteral("<p class=\"journee\">") + HtmlEscaped(note) + QStringLiteral("</p>\n");
+    out += HtmlTable(report);
+    out += QStringLiteral("</body>\n</html>\n");
     return out;
 }

@@ -1,35 +1,27 @@
 // zorvane-cli: the reports of a league and of its team diary on the command
 // line, from the same libraries as the windows. It reads the league's files
 // and never creates or writes anything.
+#include "app/cli.h"
+
 #include "diary/balance.h"
 #include "diary/diarytext.h"
 #include "diary/diarywalk.h"
 #include "reports/season.h"
-#include "reports/standingstext.h"
+#include "reports/seasonreports.h"
 #include "reports/teamresults.h"
 #include "store/ansi.h"
 #include "store/global.h"
 #include "store/recordfile.h"
 #include "store/texts.h"
 
-#include <QCoreApplication>
 #include <QStringList>
+#include <QTextStream>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <optional>
 
 namespace {
-
-const char* const kUsage =
-    "Usage : zorvane-cli classement FICHIER.zrv [--journee N] [--csv | --excel | --html]\n"
-    "        zorvane-cli resultats FICHIER.zrv EQUIPE [--victoires | --nuls | --defaites] [--csv | --excel]\n"
-    "        zorvane-cli statistiques FICHIER.zrv [--csv | --excel]\n"
-    "        zorvane-cli evolution FICHIER.zrv [--csv | --excel]\n"
-    "        zorvane-cli matches FICHIER.zrv [--csv | --excel]\n"
-    "        zorvane-cli joueurs FICHIER.zrv [--liste joues|buts|jaunes|rouges|blesses] [--csv | --excel]\n"
-    "        zorvane-cli bilan FICHIER.zrv [--joueur N] [--championnat | --coupe | --amical] [--csv | --excel]";
 
 // --excel: the CSV is written for a spreadsheet set up for French
 // (semicolons, decimal comma, byte-order mark, CR LF line ends).
@@ -44,14 +36,14 @@ int Fail(const QString& message, int code)
 
 int Usage()
 {
-    return Fail(QString::fromUtf8(kUsage), 2);
+    return Fail(CliUsage(), 2);
 }
 
 // A command-line word the program does not know: named first, so that the
 // user sees which one, then the usage.
 int Unknown(const QString& what, const QString& word)
 {
-    return Fail(what + PrintableText(word) + QLatin1Char('\n') + QString::fromUtf8(kUsage), 2);
+    return Fail(what + PrintableText(word) + QLatin1Char('\n') + CliUsage(), 2);
 }
 
 bool IsOption(const QString& arg)
@@ -138,12 +130,18 @@ int Print(const QString& text)
     return Fail(QStringLiteral("Impossible d'écrire la sortie standard") + why, 1);
 }
 
-int Standings(QStringList args, bool csv)
+// A report in the format asked for: the aligned table or CSV.
+int Print(const Report& report, Output format)
+{
+    return Print(format == Output::Csv ? CsvTable(report) : TextTable(report));
+}
+
+int Standings(QStringList args, Output format)
 {
     bool bad = false;
     const std::optional<QString> journee = TakeValue(args, QStringLiteral("--journee"), bad);
     const bool html = args.removeAll(QStringLiteral("--html")) > 0;
-    if (bad || (html && csv))
+    if (bad || (html && format == Output::Csv))
         return Usage();
     if (const int error = CheckWords(args, 1))
         return error;
@@ -173,9 +171,10 @@ int Standings(QStringList args, bool csv)
         played.day = LastPlayedDay(days, n);
         if (played.day > 0)
             played.date = ControlText(days[size_t(played.day - 1)].Date);
-        return Print(StandingsHtml(season, played, o.league.Names(1)));
+        return Print(
+            HtmlPage(StandingsReport(season, o.league.Names(1)), QStringLiteral("Classement"), PlayedDayNote(played)));
     }
-    return Print(csv ? StandingsCsv(season) : StandingsTable(season));
+    return Print(StandingsReport(season), format);
 }
 
 // A team name without its accents, for matching what was typed on a
@@ -210,7 +209,7 @@ std::optional<QString> TeamNamed(const QStringList& clubs, const QString& typed)
     return found;
 }
 
-int Results(QStringList args, bool csv)
+int Results(QStringList args, Output format)
 {
     ResultFilter filter = ResultFilter::All;
     int filters = 0;
@@ -244,10 +243,10 @@ int Results(QStringList args, bool csv)
     }
     const QByteArray bytes = RecordFile::ReadPrefix(o.dayFile, qint64(LastDay(int(clubs.size()))) * kDayRecordSize);
     const std::vector<TeamMatch> matches = TeamMatches(DayRecordsOf(bytes, int(clubs.size())), clubs, *team, filter);
-    return Print(csv ? ResultsCsv(matches) : ResultsText(matches));
+    return Print(format == Output::Csv ? ResultsCsv(matches) : ResultsText(matches));
 }
 
-int SeasonReport(QStringList args, bool csv, QString (*table)(const Season&), QString (*csvText)(const Season&))
+template <Report (*ReportOf)(const Season&)> int SeasonReport(QStringList args, Output format)
 {
     if (const int error = CheckWords(args, 1))
         return error;
@@ -255,7 +254,7 @@ int SeasonReport(QStringList args, bool csv, QString (*table)(const Season&), QS
     if (o.error)
         return o.error;
     const Season season = ComputeSeason(o.league, o.dayFile);
-    return Print(csv ? csvText(season) : table(season));
+    return Print(ReportOf(season), format);
 }
 
 // The league of `path` and the first records of its diary; a league without
@@ -282,7 +281,7 @@ OpenedDiary OpenDiary(const QString& path)
     return d;
 }
 
-int Matches(const QStringList& args, bool csv)
+int Matches(QStringList args, Output format)
 {
     if (const int error = CheckWords(args, 1))
         return error;
@@ -290,10 +289,10 @@ int Matches(const QStringList& args, bool csv)
     if (d.error)
         return d.error;
     const MatchListing listing = ListMatches(d.head, MatchLineLayout::ScoresBesideTeams);
-    return Print(csv ? MatchesCsv(listing, d.head) : MatchesText(listing));
+    return Print(format == Output::Csv ? MatchesCsv(listing, d.head) : MatchesText(listing));
 }
 
-int Players(QStringList args, bool csv)
+int Players(QStringList args, Output format)
 {
     bool bad = false;
     const std::optional<QString> list = TakeValue(args, QStringLiteral("--liste"), bad);
@@ -325,13 +324,13 @@ int Players(QStringList args, bool csv)
     const Roster roster = StoredRoster(d.head);
     if (kind) {
         const QList<RankedPlayer> rows = RankedList(CountPlayers(d.head, roster, *kind).count, roster);
-        return Print(csv ? RankedCsv(rows) : RankedText(rows));
+        return Print(format == Output::Csv ? RankedCsv(rows) : RankedText(rows));
     }
     const QList<PlayerTotals> rows = RosterTotals(d.head, roster);
-    return Print(csv ? PlayersCsv(rows) : PlayersText(rows));
+    return Print(format == Output::Csv ? PlayersCsv(rows) : PlayersText(rows));
 }
 
-int Balance(QStringList args, bool csv)
+int Balance(QStringList args, Output format)
 {
     bool bad = false;
     const std::optional<QString> player = TakeValue(args, QStringLiteral("--joueur"), bad);
@@ -372,44 +371,103 @@ int Balance(QStringList args, bool csv)
     const QList<BalanceRow> rows =
         BalanceRows(CountBalance(d.head, variant, slot, team), variant == BalanceVariant::Player,
                     gSpreadsheet ? QLatin1Char(',') : QLatin1Char('.'));
-    return Print(csv ? BalanceCsv(rows) : BalanceText(BalanceTitle(variant, name, team), name, team, rows));
+    return Print(format == Output::Csv ? BalanceCsv(rows)
+                                       : BalanceText(BalanceTitle(variant, name, team), name, team, rows));
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
+const std::vector<CliCommand>& CliCommands()
 {
-    // A reader that goes away (`| head`) is a write error Print reports,
-    // not a signal that ends the program silently.
-    std::signal(SIGPIPE, SIG_IGN);
-    QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
+    const CliOptionGroup spreadsheet = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}};
+    static const std::vector<CliCommand> commands = {
+        {QStringLiteral("classement"),
+         QStringLiteral("FICHIER.zrv"),
+         {{{QStringLiteral("--journee"), QStringLiteral("N")}},
+          {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--html"), {}}}},
+         QStringLiteral("Le classement, ou tel qu'il était après une journée ; en page web avec --html."),
+         Standings},
+        {QStringLiteral("resultats"),
+         QStringLiteral("FICHIER.zrv EQUIPE"),
+         {{{QStringLiteral("--victoires"), {}}, {QStringLiteral("--nuls"), {}}, {QStringLiteral("--defaites"), {}}},
+          spreadsheet},
+         QStringLiteral("Les matches d'une équipe, ou seulement ses victoires, ses nuls ou ses défaites."),
+         Results},
+        {QStringLiteral("statistiques"),
+         QStringLiteral("FICHIER.zrv"),
+         {spreadsheet},
+         QStringLiteral("Buts, victoires, nuls et défaites, au total, à domicile et à l'extérieur."),
+         SeasonReport<StatisticsReport>},
+        {QStringLiteral("evolution"),
+         QStringLiteral("FICHIER.zrv"),
+         {spreadsheet},
+         QStringLiteral("Les points de chaque équipe après chaque journée."),
+         SeasonReport<EvolutionReport>},
+        {QStringLiteral("matches"),
+         QStringLiteral("FICHIER.zrv"),
+         {spreadsheet},
+         QStringLiteral("Les matches du carnet de l'équipe."),
+         Matches},
+        {QStringLiteral("joueurs"),
+         QStringLiteral("FICHIER.zrv"),
+         {{{QStringLiteral("--liste"), QStringLiteral("joues|buts|jaunes|rouges|blesses")}}, spreadsheet},
+         QStringLiteral("Les joueurs avec les nombres des cinq listes, ou une seule liste classée."),
+         Players},
+        {QStringLiteral("bilan"),
+         QStringLiteral("FICHIER.zrv"),
+         {{{QStringLiteral("--joueur"), QStringLiteral("N")}},
+          {{QStringLiteral("--championnat"), {}}, {QStringLiteral("--coupe"), {}}, {QStringLiteral("--amical"), {}}},
+          spreadsheet},
+         QStringLiteral("Le bilan d'un joueur à côté de celui de l'équipe, pour une sorte de match ou toutes."),
+         Balance},
+    };
+    return commands;
+}
+
+const std::vector<CliOption>& CliGlobalOptions()
+{
+    static const std::vector<CliOption> options = {{QStringLiteral("--csv"), {}},
+                                                   {QStringLiteral("--excel"), {}},
+                                                   {QStringLiteral("--help"), {}},
+                                                   {QStringLiteral("-h"), {}},
+                                                   {QStringLiteral("--version"), {}}};
+    return options;
+}
+
+QString CliUsage()
+{
+    QStringList lines;
+    for (const CliCommand& c : CliCommands()) {
+        QString line = (lines.isEmpty() ? QStringLiteral("Usage : ") : QStringLiteral("        ")) +
+                       QStringLiteral("zorvane-cli ") + c.name + QLatin1Char(' ') + c.arguments;
+        for (const CliOptionGroup& group : c.options) {
+            QStringList alternatives;
+            for (const CliOption& o : group)
+                alternatives << (o.value.isEmpty() ? o.name : o.name + QLatin1Char(' ') + o.value);
+            line += QStringLiteral(" [") + alternatives.join(QStringLiteral(" | ")) + QLatin1Char(']');
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+int RunCli(QStringList args)
+{
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h")))
-        return Print(QString::fromUtf8(kUsage) + QLatin1Char('\n'));
+        return Print(CliUsage() + QLatin1Char('\n'));
     if (args.contains(QStringLiteral("--version")))
         return Print(QStringLiteral("zorvane-cli " ZORVANE_VERSION "\n"));
     gSpreadsheet = args.removeAll(QStringLiteral("--excel")) > 0;
     const bool plainCsv = args.removeAll(QStringLiteral("--csv")) > 0;
     if (plainCsv && gSpreadsheet)
         return Usage();
-    const bool csv = plainCsv || gSpreadsheet;
+    const Output format = plainCsv || gSpreadsheet ? Output::Csv : Output::Table;
     if (args.isEmpty())
         return Usage();
     const QString command = args.takeFirst();
-    if (command == QLatin1String("classement"))
-        return Standings(args, csv);
-    if (command == QLatin1String("resultats"))
-        return Results(args, csv);
-    if (command == QLatin1String("statistiques"))
-        return SeasonReport(args, csv, StatisticsTable, StatisticsCsv);
-    if (command == QLatin1String("evolution"))
-        return SeasonReport(args, csv, EvolutionTable, EvolutionCsv);
-    if (command == QLatin1String("matches"))
-        return Matches(args, csv);
-    if (command == QLatin1String("joueurs"))
-        return Players(args, csv);
-    if (command == QLatin1String("bilan"))
-        return Balance(args, csv);
+    for (const CliCommand& c : CliCommands())
+        if (command == c.name)
+            return c.run(args, format);
     if (IsOption(command))
         return Unknown(QStringLiteral("Option inconnue : "), command);
     return Unknown(QStringLiteral("Commande inconnue : "), command);

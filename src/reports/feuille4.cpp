@@ -2,6 +2,7 @@
 #include "store/ui/formnames.h"
 
 #include "reports/season.h"
+#include "reports/seasonreports.h"
 #include "store/ansi.h"
 #include "store/global.h"
 #include "store/palette.h"
@@ -25,18 +26,30 @@ constexpr int kSlotTop = 90;
 constexpr int kSlotStep = 18;
 constexpr double kVerticalUnit = 445.0108; // twips
 
-struct Column {
+// Where the standings' window columns stand, in their order; headings,
+// values and colours come from the standings report.
+struct Place {
     int x;
     int width;
-    const char* heading;
-    bool yellow;
 };
 
-const Column kLayout[11] = {
-    {30, 160, "CLUB", false}, {192, 36, "Pts", true}, {230, 32, "J", false},  {264, 32, "G", true},
-    {298, 32, "N", true},     {332, 32, "P", true},   {366, 38, "BP", false}, {406, 38, "BC", false},
-    {446, 42, "Diff", true},  {490, 38, "BD", false}, {530, 38, "BE", false},
+const Place kLayout[11] = {
+    {30, 160}, {192, 36}, {230, 32}, {264, 32}, {298, 32}, {332, 32},
+    {366, 38}, {406, 38}, {446, 42}, {490, 38}, {530, 38},
 };
+
+const QList<Column>& WindowColumns()
+{
+    static const QList<Column> columns = [] {
+        QList<Column> shown;
+        for (const Column& c : StandingsColumns())
+            if (c.outputs.testFlag(Output::Window))
+                shown.append(c);
+        Q_ASSERT(shown.size() == 11);
+        return shown;
+    }();
+    return columns;
+}
 
 } // namespace
 
@@ -80,11 +93,11 @@ void Feuille4::BuildTable()
     SetBackColour(band, kPanelGrey);
     band->setGeometry(28, 44, 542, 22);
     const QFont headingFont = UiFont(QStringLiteral("Arial"), 11.25, true);
-    for (const Column& c : kLayout) {
-        auto* heading = new QLabel(QString::fromLatin1(c.heading), band);
+    for (int c = 0; c < 11; ++c) {
+        auto* heading = new QLabel(WindowColumns().at(c).heading, band);
         heading->setFont(headingFont);
         heading->setAlignment(Qt::AlignCenter);
-        heading->setGeometry(c.x - 28, 1, c.width, 20);
+        heading->setGeometry(kLayout[c].x - 28, 1, kLayout[c].width, 20);
     }
 
     const QFont cellFont = UiFont(QStringLiteral("Arial"), 12, false);
@@ -219,6 +232,7 @@ void Feuille4::Present(int standingsDay)
         return;
     }
     const int n = season.TeamCount();
+    const Report report = StandingsReport(season);
     filled_ = false;
 
     standingsDay_ = standingsDay;
@@ -227,12 +241,13 @@ void Feuille4::Present(int standingsDay)
     // zone in light red and bold, the others black; only what differs from
     // the last time is actually set.
     for (int r = 1; r <= n; ++r) {
-        const bool leader = r == 1;
-        const bool relegated = r > n - season.relegated;
+        const QStringList& marks = report.rows.at(r - 1).marks;
+        const bool leader = marks.contains(QStringLiteral("premier"));
+        const bool relegated = marks.contains(QStringLiteral("relegue"));
         const QColor text = PaletteColour(relegated ? kLightRed : (leader ? kLightBlue : kBlack));
         for (int c = 0; c < 11; ++c) {
             QLabel* cell = cells_[r - 1][c];
-            SetBackColour(cell, PaletteColour(kLayout[c].yellow ? kYellow : kWhite));
+            SetBackColour(cell, PaletteColour(WindowColumns().at(c).highlighted ? kYellow : kWhite));
             SetTextColour(cell, text);
             SetBold(cell, leader || relegated);
         }
@@ -267,14 +282,9 @@ void Feuille4::Present(int standingsDay)
     Forms::Show(this);
 
     for (int r = 1; r <= n; ++r) {
-        const int j = season.order[r - 1];
-        const TeamTally& t = season.tally[j];
-        const int values[10] = {t.Points,       t.Played,      t.Won,          t.Drawn,
-                                t.Lost,         t.GoalsFor,    t.GoalsAgainst, t.GoalsFor - t.GoalsAgainst,
-                                t.HomeGoalsFor, t.AwayGoalsFor};
-        SetTextIfChanged(cells_[r - 1][0], season.clubs.at(j));
-        for (int c = 0; c < 10; ++c)
-            SetTextIfChanged(cells_[r - 1][c + 1], NumText(values[c]));
+        const QStringList cells = report.CellsIn(r - 1, Output::Window);
+        for (int c = 0; c < 11; ++c)
+            SetTextIfChanged(cells_[r - 1][c], cells.at(c));
     }
     filled_ = true;
     if (isActiveWindow())

@@ -1,6 +1,7 @@
 #include "reports/stat.h"
 
 #include "reports/season.h"
+#include "reports/seasonreports.h"
 #include "store/global.h"
 #include "store/palette.h"
 #include "store/texts.h"
@@ -36,14 +37,21 @@ int RowTopTwips(int row)
 const std::array<const char*, Stat::kColumns> Stat::kLabelNames = {
     "Label1",  "Label4",  "Label5",  "Label6",  "Label7",  "Label8",  "Label9", "Label10",
     "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17"};
-const std::array<const char*, Stat::kColumns> Stat::kHeaders = {"BM", "BMD", "BME", "BE", "BED", "BEE", "V", "VD",
-                                                                "VE", "N",   "ND",  "NE", "D",   "DD",  "DE"};
-const std::array<const char*, Stat::kColumns> Stat::kExplanations = {
-    "Buts marqués",           "Buts marqués à domicile",           "Buts marqués à l'extérieur",
-    "Buts encaissés",         "Buts encaissés à domicile",         "Buts encaissés à l'extérieur",
-    "Nombre de victoires",    "Nombre de victoires à domicile",    "Nombre de victoires à l'extérieur",
-    "Nombre de matches nuls", "Nombre de matches nuls à domicile", "Nombre de matches nuls à l'extérieur",
-    "Nombre de défaites ",    "Nombre de défaites à domicile",     "Nombre de défaites à l'extérieur"};
+
+const QList<Column>& Stat::CounterColumns()
+{
+    // The report's window columns after EQUIPE: the fifteen counters.
+    static const QList<Column> columns = [] {
+        QList<Column> shown;
+        for (const Column& c : StatisticsColumns())
+            if (c.outputs.testFlag(Output::Window))
+                shown.append(c);
+        shown.removeFirst();
+        Q_ASSERT(shown.size() == kColumns);
+        return shown;
+    }();
+    return columns;
+}
 
 int Stat::HeightTwips(int teamCount)
 {
@@ -95,7 +103,7 @@ Stat::Stat(QWidget* parent) : QMainWindow(parent)
                 makeLabel(QString::fromLatin1(kLabelNames[c]), row, kLeftTwips + kNameWidthTwips + c * kCellWidthTwips,
                           kCellWidthTwips, kGroupColours[c / 3]);
             if (row == kHeaderRow)
-                cell->setText(QString::fromLatin1(kHeaders[c]));
+                cell->setText(CounterColumns().at(c).heading);
             cells_[row == kHeaderRow ? kMaxTeams + 1 : row][c] = cell;
         }
     }
@@ -131,19 +139,16 @@ void Stat::Present()
 {
     const LeagueState& s = League();
     const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName));
-    const int n = season.TeamCount();
-    for (int r = 0; r < n; ++r) {
-        const int j = season.order[r];
-        const TeamTally& t = season.tally[j];
-        const int values[kColumns] = {
-            t.GoalsFor,         t.HomeGoalsFor, t.AwayGoalsFor, t.GoalsAgainst, t.HomeGoalsAgainst,
-            t.AwayGoalsAgainst, t.Won,          t.HomeWon,      t.AwayWon,      t.Drawn,
-            t.HomeDrawn,        t.AwayDrawn,    t.Lost,         t.HomeLost,     t.AwayLost};
-        SetTextIfChanged(names_[r], season.clubs.at(j));
+    const Report report = StatisticsReport(season);
+    const qsizetype attack = report.ColumnOf(QStringLiteral("Attaque"));
+    const qsizetype defence = report.ColumnOf(QStringLiteral("Defense"));
+    for (int r = 0; r < season.TeamCount(); ++r) {
+        const QStringList cells = report.CellsIn(r, Output::Window);
+        SetTextIfChanged(names_[r], cells.at(0));
         for (int c = 0; c < kColumns; ++c)
-            SetTextIfChanged(cells_[r][c], NumText(values[c]));
-        SetTextIfChanged(attack_[r], NumText(t.AttackRank));
-        SetTextIfChanged(defence_[r], NumText(t.DefenceRank));
+            SetTextIfChanged(cells_[r][c], cells.at(c + 1));
+        SetTextIfChanged(attack_[r], report.rows.at(r).cells.at(attack));
+        SetTextIfChanged(defence_[r], report.rows.at(r).cells.at(defence));
     }
     Forms::Show(this);
 }
@@ -194,7 +199,7 @@ void Stat::Explain(QLabel* label)
     const QString column = name.left(name.indexOf(QLatin1Char('(')));
     for (int c = 0; c < kColumns; ++c) {
         if (column == QLatin1String(kLabelNames[c])) {
-            status_->setText(QString::fromUtf8(kExplanations[c]));
+            status_->setText(CounterColumns().at(c).explanation);
             return;
         }
     }

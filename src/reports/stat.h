@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/report.h"
 #include "store/records.h"
 #include "store/ui/forms.h"
 
@@ -23,11 +24,10 @@ public:
     void Retour();
 
     static constexpr int kColumns = 15;
-    // The fifteen counter columns: their label names, headers and the text
-    // each puts into the status line.
+    // The label names of the fifteen counter columns; their headers and the
+    // text each puts into the status line are the statistics report's.
     static const std::array<const char*, kColumns> kLabelNames;
-    static const std::array<const char*, kColumns> kHeaders;
-    static const std::array<const char*, kColumns> kExplanations;
+    static const QList<Column>& CounterColumns();
     static int HeightTwips(int teamCount);
 
 protected:

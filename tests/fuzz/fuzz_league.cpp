@@ -2,7 +2,7 @@
 // reads one: the record codec, the validity check, the club list and the
 // standings of an empty season in both output formats.
 #include "reports/season.h"
-#include "reports/standingstext.h"
+#include "reports/seasonreports.h"
 #include "store/global.h"
 #include "store/records.h"
 
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (clubs.size() != league.TeamCount)
         std::abort();
     const Season season = SeasonOf(league, clubs, DecodeSeason(QByteArray(), league.TeamCount));
-    if (StandingsTable(season).isEmpty() || StandingsCsv(season).isEmpty())
+    if (TextTable(StandingsReport(season)).isEmpty() || CsvTable(StandingsReport(season)).isEmpty())
         std::abort();
     return 0;
 }

@@ -2,7 +2,7 @@
 // first byte picks the team count (10, 12, 14, 16 or 18), the second the
 // points scheme; the rest is the file.
 #include "reports/season.h"
-#include "reports/standingstext.h"
+#include "reports/seasonreports.h"
 #include "store/global.h"
 #include "store/records.h"
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int r = 1; r <= teamCount; ++r)
         if (positions[r - 1] != r || season.tally[season.order[r - 1]].Position != r)
             std::abort();
-    if (StandingsTable(season).isEmpty() || StandingsCsv(season).isEmpty())
+    if (TextTable(StandingsReport(season)).isEmpty() || CsvTable(StandingsReport(season)).isEmpty())
         std::abort();
     return 0;
 }

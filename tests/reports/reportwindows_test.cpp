@@ -268,11 +268,11 @@ TEST_F(ReportWindowsTest, StatisticsRanksAndExplanations)
 
     // Every column explains itself, header or cell; "EQUIPE" leaves the line.
     for (int col = 0; col < Stat::kColumns; ++col) {
-        const QString expected = QString::fromUtf8(Stat::kExplanations[col]);
+        const QString expected = Stat::CounterColumns().at(col).explanation;
         EXPECT_EQ(hover(Indexed(QString::fromLatin1(Stat::kLabelNames[col]), 19)), expected) << col;
         EXPECT_EQ(hover(Indexed(QString::fromLatin1(Stat::kLabelNames[col]), 3)), expected) << col;
     }
-    EXPECT_EQ(QString::fromUtf8(Stat::kExplanations[12]), QStringLiteral("Nombre de défaites "));
+    EXPECT_EQ(Stat::CounterColumns().at(12).explanation, QStringLiteral("Nombre de défaites "));
     const QString before = status->text();
     EXPECT_EQ(hover(QStringLiteral("Label2(19)")), before);
 

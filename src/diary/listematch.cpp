@@ -1,6 +1,5 @@
 #include "diary/listematch.h"
 
-#include "diary/diarymatch.h"
 #include "store/texts.h"
 #include "store/ui/columnlines.h"
 #include "store/ui/formkit.h"
@@ -61,8 +60,10 @@ namespace {
 constexpr int kMatchNumberRole = Qt::UserRole;
 } // namespace
 
-void ListeMatch::ShowListing(const MatchListing& listing)
+void ListeMatch::ShowListing(const MatchListing& listing, const QString& caption)
 {
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
     for (qsizetype i = 0; i < listing.lines.size(); ++i) {
         auto* item = new QListWidgetItem(listing.lines.at(i), list_);
         item->setData(kMatchNumberRole, listing.numbers.value(i));
@@ -77,9 +78,8 @@ void ListeMatch::OpenLine(QListWidgetItem* item)
     // The number the listing gave the line: the text's number column is
     // cut at four digits and would open match 100 for match 1000.
     const int n = item->data(kMatchNumberRole).toInt();
-    DiaryState& d = Diary();
-    d.StartMatch = n;
-    d.MatchNo = n;
+    if (auto* matche = Forms::Get<MatchWindowPort>(FormName::DiaryMatch))
+        matche->StartAtMatch(n);
     // The caption a player's list gave the window goes with its lines, so
     // that the whole diary is never shown under a player's title.
     setWindowTitle(QString());

@@ -1,8 +1,5 @@
 #include "diary/bilan.h"
 
-#include "diary/matche.h"
-#include "store/ansi.h"
-#include "store/global.h"
 #include "store/texts.h"
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
@@ -166,22 +163,12 @@ Bilan::Bilan(QWidget* parent) : QDialog(parent)
     CentreForm(this);
 }
 
-void Bilan::Present(BalanceVariant variant, int slot)
+void Bilan::Present(BalanceVariant variant, const QString& player, const QString& team, const BalanceCounts& counts)
 {
-    auto* matche = Forms::Get<Matche>(FormName::DiaryMatch);
-    if (!matche)
-        return;
-    const QString team = UpperAnsi(League().Record.Names(1).trimmed());
     for (QLabel* value : values_)
         SetTextIfChanged(value, QStringLiteral("0"));
     for (QLabel* percent : percents_)
         SetTextIfChanged(percent, QStringLiteral("0"));
-
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
-    const Roster names = RosterOfWalk(matche->PlayerNames(), head);
-    const BalanceCounts counts = CountBalance(head, variant, slot, team);
-    matche->EndWalk(head, counts.end);
-    const QString player = names[size_t(qBound(0, slot, kRosterSize - 1))];
     setWindowTitle(BalanceTitle(variant, player, team));
     for (const BalanceRow& row : BalanceRows(counts, variant == BalanceVariant::Player, SystemDecimalPoint())) {
         SetTextIfChanged(values_[size_t(row.valueLabel)], row.value);

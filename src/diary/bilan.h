@@ -1,5 +1,6 @@
 #pragma once
 #include "diary/balance.h"
+#include "diary/diaryports.h"
 
 #include <QDialog>
 
@@ -9,7 +10,7 @@ class QLabel;
 
 // The balance sheet: one player of the roster on the left, the user's team
 // on the right, with counts, ratios and percentages.
-class Bilan : public QDialog {
+class Bilan : public QDialog, public BalancePort {
     Q_OBJECT
 public:
     static constexpr int kValueLabels = 35;
@@ -17,9 +18,10 @@ public:
 
     explicit Bilan(QWidget* parent = nullptr);
 
-    // Walks the diary for the variant and roster slot, fills the sheet and
-    // shows it (the diary window has saved its match and hidden itself).
-    void Present(BalanceVariant variant, int slot);
+    // Fills the sheet and shows it (the diary window has saved its match,
+    // hidden itself and walked the diary).
+    void Present(BalanceVariant variant, const QString& player, const QString& team,
+                 const BalanceCounts& counts) override;
     void Retour();
     // Left only through "&Retour".
     void reject() override {}

@@ -148,12 +148,6 @@ bool IsErasedMatch(const DiaryRecord& record)
            ControlText(record.AwayTeam).trimmed().isEmpty();
 }
 
-DiaryState& Diary()
-{
-    static DiaryState state;
-    return state;
-}
-
 QString CurrentDiaryPath()
 {
     return DiaryFileNameOf(League().LeagueFileName);

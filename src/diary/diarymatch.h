@@ -87,14 +87,5 @@ int PlayerGoalsValue(const QString& stored);
 // Both team names stored blank: a match erased with "Le matche ".
 bool IsErasedMatch(const DiaryRecord& record);
 
-// The diary's process-wide state: the record last read or written, the match
-// the window shows, and the match the window goes to when it becomes active.
-struct DiaryState {
-    DiaryRecord Buffer;
-    int MatchNo = 0;
-    int StartMatch = 0;
-};
-DiaryState& Diary();
-
 // The diary file of the open league (NAME.zrd beside NAME.zrv).
 QString CurrentDiaryPath();

@@ -2,7 +2,6 @@
 
 #include "diary/diarymatch.h"
 #include "diary/diarywalk.h"
-#include "diary/matche.h"
 #include "store/global.h"
 #include "store/matchdays.h"
 #include "store/palette.h"
@@ -71,7 +70,7 @@ void Form1::ClearRoster()
 
 void Form1::OnSuite()
 {
-    auto* matche = Forms::Get<Matche>(FormName::DiaryMatch);
+    auto* matche = Forms::Get<MatchWindowPort>(FormName::DiaryMatch);
     if (!matche)
         return;
     matche->EnableAllRows();
@@ -115,7 +114,7 @@ void Form1::OnSuite()
     }
 
     matche->SetPlayerNames(names);
-    Forms::Show(matche);
+    Forms::Show(Forms::Loaded(FormName::DiaryMatch));
     hide();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "diary/diaryrecord.h"
+#include "diary/diaryports.h"
 
 #include <QDialog>
 
@@ -9,16 +9,15 @@ class QLineEdit;
 
 // The roster: the names of the (at most) 20 players of the user's team, in
 // two columns of ten. The first box is the user's own name when he plays.
-class Form1 : public QDialog {
+class Form1 : public QDialog, public RosterPort {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    QString RosterBox(int i) const;
-    void SetRosterBox(int i, const QString& text);
-    // True when any box holds a name.
-    bool HasNames() const;
-    void ClearRoster();
+    QString RosterBox(int i) const override;
+    void SetRosterBox(int i, const QString& text) override;
+    bool HasNames() const override;
+    void ClearRoster() override;
 
     // "&Suite": checks the names, stores them as the diary's roster and
     // brings the diary window back with them.

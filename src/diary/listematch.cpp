@@ -1,6 +1,5 @@
 #include "diary/listematch.h"
 
-#include "diary/diarymatch.h"
 #include "store/texts.h"
 #include "store/ui/columnlines.h"
 #include "store/ui/formkit.h"
@@ -60,7 +59,7 @@ namespace {
 constexpr int kMatchNumberRole = Qt::UserRole;
 } // namespace
 
-void ListeMatch::ShowListing(const MatchListing& listing)
+void ListeMatch::ShowListing(const MatchListing& listing, const QString& caption)
 {
     // The visiting club starts in cell 36 in the lines of "&Liste" (each
     // team followed by its score) and in cell 31 in the others.
@@ -69,6 +68,8 @@ void ListeMatch::ShowListing(const MatchListing& listing)
         QLabel* heading = findChild<QLabel*>(Indexed(QStringLiteral("Label1"), i));
         heading->move(lines_->HeadingX(awayCell), heading->y());
     }
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
     for (qsizetype i = 0; i < listing.lines.size(); ++i) {
         auto* item = new QListWidgetItem(listing.lines.at(i), list_);
         item->setData(kMatchNumberRole, listing.numbers.value(i));
@@ -83,9 +84,8 @@ void ListeMatch::OpenLine(QListWidgetItem* item)
     // The number the listing gave the line: the text's number column is
     // cut at four digits and would open match 100 for match 1000.
     const int n = item->data(kMatchNumberRole).toInt();
-    DiaryState& d = Diary();
-    d.StartMatch = n;
-    d.MatchNo = n;
+    if (auto* matche = Forms::Get<MatchWindowPort>(FormName::DiaryMatch))
+        matche->StartAtMatch(n);
     // The caption a player's list gave the window goes with its lines, so
     // that the whole diary is never shown under a player's title.
     setWindowTitle(QString());

@@ -1,5 +1,5 @@
 #pragma once
-#include "diary/diarywalk.h"
+#include "diary/diaryports.h"
 
 #include <QMainWindow>
 
@@ -9,14 +9,14 @@ class QListWidgetItem;
 
 // The diary's matches, one line each: the whole diary, or the matches of one
 // player. A double click opens the match in the diary window.
-class ListeMatch : public QMainWindow {
+class ListeMatch : public QMainWindow, public MatchListPort {
     Q_OBJECT
 public:
     explicit ListeMatch(QWidget* parent = nullptr);
 
     // Adds the listing's lines (in its order), each with its match number,
     // and shows the window.
-    void ShowListing(const MatchListing& listing);
+    void ShowListing(const MatchListing& listing, const QString& caption = {}) override;
     QListWidget* List() const { return list_; }
 
     void OpenLine(QListWidgetItem* item);

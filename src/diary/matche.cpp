@@ -1,10 +1,7 @@
 #include "diary/matche.h"
 
-#include "diary/bilan.h"
 #include "diary/diaryboxes.h"
-#include "diary/form1.h"
-#include "diary/listematch.h"
-#include "diary/playerlist.h"
+#include "store/ansi.h"
 #include "store/global.h"
 #include "store/matchdays.h"
 #include "store/palette.h"
@@ -91,6 +88,12 @@ void Tick(QCheckBox* box, bool ticked)
 }
 
 } // namespace
+
+DiaryState& Diary()
+{
+    static DiaryState state;
+    return state;
+}
 
 Matche::Matche(QWidget* parent) : QMainWindow(parent)
 {
@@ -547,7 +550,7 @@ void Matche::EnableAllRows()
         SetRowEnabled(i, true);
 }
 
-void Matche::SetPlayerNames(const std::array<QString, kRosterSize>& names)
+void Matche::SetPlayerNames(const Roster& names)
 {
     for (int i = 0; i < kRosterSize; ++i) {
         SetTextIfChanged(label7_[i], names[i]);
@@ -575,7 +578,7 @@ bool Matche::HasTeamNames() const
 
 bool Matche::RosterKnown() const
 {
-    if (auto* roster = qobject_cast<Form1*>(Forms::Loaded(FormName::Roster)); roster && roster->HasNames())
+    if (auto* roster = Forms::GetLoaded<RosterPort>(FormName::Roster); roster && roster->HasNames())
         return true;
     return HoldsRoster(ReadDiaryRecord(CurrentDiaryPath(), 1));
 }
@@ -626,10 +629,10 @@ void Matche::ShowStartMatch()
     SetPreviousEnabled(false);
     ReadDiaryMatch(d.MatchNo);
 
-    auto* roster = Forms::Get<Form1>(FormName::Roster);
+    auto* roster = Forms::Get<RosterPort>(FormName::Roster);
     const bool rosterTyped = roster && !roster->RosterBox(0).isEmpty();
     if (IsEmptyDiaryRecord(d.Buffer) && !rosterTyped && !RosterKnown()) {
-        Forms::Show(roster);
+        Forms::Show(Forms::Loaded(FormName::Roster));
         hide();
         Services::Get().Message(Text("Veuillez entrer le nom des joueurs de l'équipe .") + QStringLiteral("\n\r") +
                                     Text("Votre nom en premier.(Si vous êtes joueur dans l'équipe."),
@@ -683,10 +686,10 @@ void Matche::Retour()
     // The roster's boxes are emptied, and the window goes with the diary:
     // left open, empty boxes with one name typed would replace the stored
     // roster.
-    if (auto* roster = qobject_cast<Form1*>(Forms::Loaded(FormName::Roster))) {
+    if (auto* roster = Forms::GetLoaded<RosterPort>(FormName::Roster))
         roster->ClearRoster();
+    if (QWidget* roster = Forms::Loaded(FormName::Roster))
         roster->hide();
-    }
     EnableAllRows();
 }
 
@@ -723,10 +726,10 @@ void Matche::ErasePlayers()
 
 void Matche::ShowRoster()
 {
-    auto* roster = Forms::Get<Form1>(FormName::Roster);
+    auto* roster = Forms::Get<RosterPort>(FormName::Roster);
     if (!roster)
         return;
-    Forms::Show(roster);
+    Forms::Show(Forms::Loaded(FormName::Roster));
     for (int i = 0; i < kRosterSize; ++i)
         roster->SetRosterBox(i, RosterName(label7_[i]->text()));
     CentreForm(this);
@@ -742,7 +745,14 @@ Roster Matche::PlayerNames() const
     return names;
 }
 
-void Matche::EndWalk(const std::vector<DiaryRecord>& head, const WalkEnd& end)
+void Matche::StartAtMatch(int n)
+{
+    DiaryState& d = Diary();
+    d.StartMatch = n;
+    d.MatchNo = n;
+}
+
+void Matche::ApplyWalkEnd(const std::vector<DiaryRecord>& head, const WalkEnd& end)
 {
     const int last = qMax(1, end.lastRead);
     MatchShown shown = Shown();
@@ -769,14 +779,25 @@ bool Matche::SaveShownMatch()
 
 void Matche::ShowMatchList(MatchLineLayout layout)
 {
-    auto* list = Forms::Get<ListeMatch>(FormName::MatchList);
+    auto* list = Forms::Get<MatchListPort>(FormName::MatchList);
     if (!list || !SaveShownMatch())
         return;
     const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
     const MatchListing listing = ListMatches(head, layout);
-    EndWalk(head, listing.end);
+    ApplyWalkEnd(head, listing.end);
     list->ShowListing(listing);
     hide();
+}
+
+void Matche::ShowPlayerMatches(int slot, PlayerListKind kind, const QString& caption)
+{
+    auto* list = Forms::Get<MatchListPort>(FormName::MatchList);
+    if (!list)
+        return;
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const MatchListing listing = PlayerMatches(head, slot, kind);
+    ApplyWalkEnd(head, listing.end);
+    list->ShowListing(listing, caption);
 }
 
 void Matche::ShowPlayerList(PlayerListKind kind, bool byMenu)
@@ -787,8 +808,15 @@ void Matche::ShowPlayerList(PlayerListKind kind, bool byMenu)
     const QString window = kind == PlayerListKind::Appearances || kind == PlayerListKind::Goals ? FormName::Scorers
                            : cards                                                              ? FormName::Cards
                                                                                                 : FormName::Injured;
-    if (auto* list = Forms::Get<PlayerList>(window))
-        list->Present(kind, cards && byMenu);
+    auto* list = Forms::Get<PlayerListPort>(window);
+    if (!list)
+        return;
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const Roster names = RosterOfWalk(PlayerNames(), head);
+    const PlayerCounts counts = CountPlayers(head, names, kind);
+    list->Present(kind, cards && byMenu, names, counts);
+    hide();
+    ApplyWalkEnd(head, counts.end);
 }
 
 void Matche::ShowBalanceSheet(BalanceVariant variant, int slot)
@@ -797,8 +825,15 @@ void Matche::ShowBalanceSheet(BalanceVariant variant, int slot)
     if (!SaveShownMatch())
         return;
     hide();
-    if (auto* sheet = Forms::Get<Bilan>(FormName::Balance))
-        sheet->Present(variant, slot);
+    auto* sheet = Forms::Get<BalancePort>(FormName::Balance);
+    if (!sheet)
+        return;
+    const QString team = UpperAnsi(League().Record.Names(1).trimmed());
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const Roster names = RosterOfWalk(PlayerNames(), head);
+    const BalanceCounts counts = CountBalance(head, variant, slot, team);
+    ApplyWalkEnd(head, counts.end);
+    sheet->Present(variant, names[size_t(qBound(0, slot, kRosterSize - 1))], team, counts);
 }
 
 QString Matche::HelpText()

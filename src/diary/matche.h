@@ -1,7 +1,6 @@
 #pragma once
-#include "diary/balance.h"
 #include "diary/diarymatch.h"
-#include "diary/diarywalk.h"
+#include "diary/diaryports.h"
 #include "store/ui/forms.h"
 
 #include <QMainWindow>
@@ -20,9 +19,22 @@ class QLabel;
 class QPushButton;
 class TeamNameBox;
 
+// The match window's state: the record last read or written, the match the
+// window shows, and the match it goes to when it becomes active. Only the
+// match window writes it; the match list asks for a match through
+// MatchWindowPort::StartAtMatch.
+struct DiaryState {
+    DiaryRecord Buffer;
+    int MatchNo = 0;
+    int StartMatch = 0;
+};
+DiaryState& Diary();
+
 // The diary's match window: one match of the user's team at a time, typed
-// here and moved between the window and the diary file.
-class Matche : public QMainWindow, public DiaryMatchPort, public Activatable, public Leavable {
+// here and moved between the window and the diary file. It walks the diary
+// for every report: the report windows get the values they show, and the
+// end of the walk is applied here.
+class Matche : public QMainWindow, public DiaryMatchPort, public MatchWindowPort, public Activatable, public Leavable {
     Q_OBJECT
 public:
     explicit Matche(QWidget* parent = nullptr);
@@ -60,14 +72,11 @@ public:
 
     // The roster names the player rows show.
     Roster PlayerNames() const;
-    // Leaves the window as reading records 1 to end.lastRead one after the
-    // other would leave it, with the match number at end.matchNo.
-    void EndWalk(const std::vector<DiaryRecord>& head, const WalkEnd& end);
 
-    // The roster window's "&Suite": the player rows all usable again, then
-    // the names shown.
-    void EnableAllRows();
-    void SetPlayerNames(const std::array<QString, kRosterSize>& names);
+    void StartAtMatch(int n) override;
+    void EnableAllRows() override;
+    void SetPlayerNames(const Roster& names) override;
+    void ShowPlayerMatches(int slot, PlayerListKind kind, const QString& caption) override;
 
     void ClearFields() override;
     // Brought back after being hidden (or after another league opened), the
@@ -105,6 +114,10 @@ private:
     // Goes to match DiaryStartMatch, as every showing of the window after it
     // was hidden does.
     void ShowStartMatch();
+    // Where a walk of the diary leaves the window: as reading records 1 to
+    // end.lastRead one after the other would leave it, with the match
+    // number at end.matchNo.
+    void ApplyWalkEnd(const std::vector<DiaryRecord>& head, const WalkEnd& end);
 
     QLabel* numeros_ = nullptr;
     QComboBox* typeDeMatch_ = nullptr;

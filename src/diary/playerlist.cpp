@@ -1,8 +1,6 @@
 #include "diary/playerlist.h"
 
 #include "diary/diaryboxes.h"
-#include "diary/listematch.h"
-#include "diary/matche.h"
 #include "store/texts.h"
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
@@ -137,25 +135,16 @@ void PlayerList::EmptyRows()
     rowSlots_.fill(-1);
 }
 
-void PlayerList::Present(PlayerListKind kind, bool colourPerRank)
+void PlayerList::Present(PlayerListKind kind, bool colourPerRank, const Roster& names, const PlayerCounts& counts)
 {
-    auto* matche = Forms::Get<Matche>(FormName::DiaryMatch);
-    if (!matche)
-        return;
     kind_ = kind;
     const KindLook look = LookOf(kind);
     Forms::Show(this);
-    matche->hide();
     // Every listing starts from empty rows: a shorter list must not keep
     // the end of the one before under its own caption.
     EmptyRows();
     if (look.startPicture >= 0)
         Picture(look.startPicture)->setVisible(true);
-
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
-    const Roster names = RosterOfWalk(matche->PlayerNames(), head);
-    const PlayerCounts counts = CountPlayers(head, names, kind);
-    matche->EndWalk(head, counts.end);
 
     const std::array<int, kRosterSize> rank = RankPlayers(counts.count, names);
     // Once the list reaches the right column, its picture goes. The goals
@@ -193,16 +182,11 @@ void PlayerList::ShowPlayerMatches(int row)
     const int slot = rowSlots_[size_t(row)];
     if (player.trimmed().isEmpty() || slot < 0)
         return;
-    auto* matche = Forms::Get<Matche>(FormName::DiaryMatch);
-    auto* list = Forms::Get<ListeMatch>(FormName::MatchList);
-    if (!matche || !list)
+    auto* matche = Forms::Get<MatchWindowPort>(FormName::DiaryMatch);
+    if (!matche)
         return;
     hide();
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
-    const MatchListing listing = PlayerMatches(head, slot, kind_);
-    matche->EndWalk(head, listing.end);
-    list->setWindowTitle(MatchesCaption(kind_, player));
-    list->ShowListing(listing);
+    matche->ShowPlayerMatches(slot, kind_, MatchesCaption(kind_, player));
     if (which_ != Which::Injured)
         EmptyRows();
 }

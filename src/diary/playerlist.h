@@ -1,5 +1,5 @@
 #pragma once
-#include "diary/diarywalk.h"
+#include "diary/diaryports.h"
 
 #include <QMainWindow>
 
@@ -11,16 +11,13 @@ class NameLabel;
 // A ranked list of the roster's players: appearances and goals (`buteurs`),
 // yellow and red cards (`carton`), injuries (`Blesse`). A click on a name
 // lists that player's matches.
-class PlayerList : public QMainWindow {
+class PlayerList : public QMainWindow, public PlayerListPort {
     Q_OBJECT
 public:
     enum class Which { Scorers, Cards, Injured };
     explicit PlayerList(Which which, QWidget* parent = nullptr);
 
-    // Walks the diary and fills the window for `kind`. The card menu items
-    // colour the count labels one rank at a time (`colourPerRank`), the
-    // buttons all twenty at the end.
-    void Present(PlayerListKind kind, bool colourPerRank);
+    void Present(PlayerListKind kind, bool colourPerRank, const Roster& names, const PlayerCounts& counts) override;
     // The click on row `row`'s name: the player's matches in the match list.
     void ShowPlayerMatches(int row);
 

@@ -8,8 +8,9 @@
 // The one place through which windows reach one another. A window is made
 // the first time it is touched (its load step runs in its constructor and it
 // stays hidden), then hidden and shown rather than destroyed. Windows talk
-// to each other through the small port interfaces below, so that no window
-// library needs another's headers.
+// to each other only through port interfaces (those below between folders,
+// the diary's own in diary/diaryports.h) and LeagueSession's signals, passing
+// values: no window includes another window's header.
 class Forms {
 public:
     using Factory = std::function<QWidget*()>;

@@ -19,7 +19,7 @@ void BM_TallyFullSeasonFromDisk(benchmark::State& state)
         clubs << QStringLiteral("CLUB %1").arg(i, 2, 10, QLatin1Char('0'));
     DayPointsTable points{};
     for (auto _ : state) {
-        auto tally = TallySeason(ReadSeason(file, 18), PointsScheme{3, 1, 0}, clubs, points);
+        auto tally = TallySeason(ReadSeason(file, 18).value, PointsScheme{3, 1, 0}, clubs, points);
         benchmark::DoNotOptimize(tally);
     }
 }
@@ -38,7 +38,7 @@ void BM_SeasonFromDiskBytes(benchmark::State& state)
     for (int i = 0; i < 18; ++i)
         clubs << QStringLiteral("CLUB %1").arg(i, 2, 10, QLatin1Char('0'));
     for (auto _ : state) {
-        auto season = ComputeSeason(league, clubs, file);
+        auto season = ComputeSeason(league, clubs, file).value;
         benchmark::DoNotOptimize(season);
     }
 }

@@ -177,7 +177,7 @@ void Bilan::Present(BalanceVariant variant, int slot)
     for (QLabel* percent : percents_)
         SetTextIfChanged(percent, QStringLiteral("0"));
 
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
     const Roster names = RosterOfWalk(matche->PlayerNames(), head);
     const BalanceCounts counts = CountBalance(head, variant, slot, team);
     matche->EndWalk(head, counts.end);

@@ -8,7 +8,6 @@
 #include "store/global.h"
 #include "store/matchdays.h"
 #include "store/palette.h"
-#include "store/recordfile.h"
 #include "store/texts.h"
 #include "store/ui/datebox.h"
 #include "store/ui/formkit.h"
@@ -78,9 +77,8 @@ void Select(QComboBox* box, int index)
 // reach on a record with both names, as it was when only one is there.
 void FollowTeamNames(const DiaryRecord& r, bool& next)
 {
-    auto zeroAt6 = [](const QString& name) { return name.size() <= 5 || name.at(5) == QChar(0); };
-    const bool homeZero = zeroAt6(r.HomeTeam);
-    if (homeZero == zeroAt6(r.AwayTeam))
+    const bool homeZero = IsNeverWrittenDiaryTeam(r.HomeTeam);
+    if (homeZero == IsNeverWrittenDiaryTeam(r.AwayTeam))
         next = !homeZero;
 }
 
@@ -509,7 +507,7 @@ void Matche::ReadDiaryMatch(int& n)
     if (n == 0)
         n = 1;
     // Opening the diary for a read creates it when it is not there yet.
-    const DiaryRecord record = DecodeDiary(RecordFile::Read(CurrentDiaryPath(), kDiaryRecordSize, n, true));
+    const DiaryRecord record = ReadDiaryRecord(CurrentDiaryPath(), n, MissingDiary::Created).value;
     Diary().Buffer = record;
     bool next = command2_->isEnabled();
     FollowTeamNames(record, next);
@@ -577,7 +575,7 @@ bool Matche::RosterKnown() const
 {
     if (auto* roster = qobject_cast<Form1*>(Forms::Loaded(FormName::Roster)); roster && roster->HasNames())
         return true;
-    return HoldsRoster(ReadDiaryRecord(CurrentDiaryPath(), 1));
+    return HoldsRoster(ReadDiaryRecord(CurrentDiaryPath(), 1).value);
 }
 
 void Matche::OnActivated()
@@ -609,7 +607,7 @@ void Matche::ShowStartMatch()
     // A diary that cannot be read is not taken for a new one: nothing is
     // shown of it and nothing written over it.
     const QString path = CurrentDiaryPath();
-    if (!RecordFile::Readable(path)) {
+    if (!ReadDiaryRecord(path, 1).readable) {
         Services::Get().Message(QStringLiteral("Impossible de lire le fichier ") + path, QStringLiteral("Attention !"));
         hide();
         Forms::Show(Forms::Touch(FormName::Sheet));
@@ -648,7 +646,7 @@ void Matche::NextMatch()
         // follows it; a match still to be typed is not left.
         const bool erased = IsErasedMatch(d.Buffer);
         const int next = d.MatchNo + 1;
-        if (!erased || IsEmptyDiaryRecord(ReadDiaryRecord(CurrentDiaryPath(), next)))
+        if (!erased || IsEmptyDiaryRecord(ReadDiaryRecord(CurrentDiaryPath(), next).value))
             return;
     } else if (!WriteDiaryMatch(d.MatchNo)) {
         return;
@@ -764,7 +762,7 @@ void Matche::ShowMatchList(MatchLineLayout layout)
     auto* list = Forms::Get<ListeMatch>(FormName::MatchList);
     if (!list || !SaveShownMatch())
         return;
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
     const MatchListing listing = ListMatches(head, layout);
     EndWalk(head, listing.end);
     list->ShowListing(listing);

@@ -152,7 +152,7 @@ void PlayerList::Present(PlayerListKind kind, bool colourPerRank)
     if (look.startPicture >= 0)
         Picture(look.startPicture)->setVisible(true);
 
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
     const Roster names = RosterOfWalk(matche->PlayerNames(), head);
     const PlayerCounts counts = CountPlayers(head, names, kind);
     matche->EndWalk(head, counts.end);
@@ -198,7 +198,7 @@ void PlayerList::ShowPlayerMatches(int row)
     if (!matche || !list)
         return;
     hide();
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
     const MatchListing listing = PlayerMatches(head, slot, kind_);
     matche->EndWalk(head, listing.end);
     list->setWindowTitle(MatchesCaption(kind_, player));

@@ -130,7 +130,8 @@ Stat::Stat(QWidget* parent) : QMainWindow(parent)
 void Stat::Present()
 {
     const LeagueState& s = League();
-    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName));
+    // A file that cannot be read shows as a season with nothing played.
+    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName)).value;
     const int n = season.TeamCount();
     for (int r = 0; r < n; ++r) {
         const int j = season.order[r];

@@ -1,4 +1,5 @@
 #pragma once
+#include "store/dayfile.h"
 #include "store/records.h"
 #include "support/scriptedservices.h"
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "store/readresult.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include "store/readresult.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #include "diary/diaryrecord.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <QDir>
 #include <QFile>

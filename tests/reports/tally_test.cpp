@@ -3,7 +3,7 @@
 #include "store/ansi.h"
 #include "store/global.h"
 #include "store/recordfile.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <QFile>
 

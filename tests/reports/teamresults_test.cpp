@@ -1,6 +1,6 @@
 #include "reports/teamresults.h"
 #include "store/matchdays.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "store/global.h"
 #include "store/recordfile.h"
 #include "store/records.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,6 +10,7 @@
 #include "reports/seasonreports.h"
 #include "reports/teamresults.h"
 #include "store/ansi.h"
+#include "store/dayfile.h"
 #include "store/global.h"
 #include "store/recordfile.h"
 #include "store/texts.h"
@@ -91,7 +92,8 @@ Opened OpenLeague(const QString& path, bool needDays = true)
     if (!needDays)
         return o;
     // A missing match-day file is a league with nothing played; one that is
-    // there and cannot be read would print a table of zeros that lies.
+    // there and cannot be read would print a table of zeros that lies. It is
+    // refused here, once, so the commands' reads below need not look again.
     if (!RecordFile::Readable(o.dayFile))
         o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(o.dayFile), 1);
     return o;
@@ -158,15 +160,14 @@ int Standings(QStringList args, Output format)
             return Fail(QStringLiteral("La journée doit être un nombre compris entre 1 et %1 : ").arg(last) +
                             PrintableText(*journee),
                         2);
-        season = ComputeSeasonUpTo(o.league, o.dayFile, day);
+        season = ComputeSeasonUpTo(o.league, o.dayFile, day).value;
         upTo = day;
     } else {
-        season = ComputeSeason(o.league, o.dayFile);
+        season = ComputeSeason(o.league, o.dayFile).value;
     }
     if (html) {
         const int n = season.TeamCount();
-        const QByteArray bytes = RecordFile::ReadPrefix(o.dayFile, qint64(qMax(0, upTo)) * kDayRecordSize);
-        const std::vector<DayRecord> days = DayRecordsOf(bytes, n);
+        const std::vector<DayRecord> days = DayFile::ReadSeason(o.dayFile, n, upTo).value.Days();
         PlayedDay played;
         played.day = LastPlayedDay(days, n);
         if (played.day > 0)
@@ -241,8 +242,8 @@ int Results(QStringList args, Output format)
                         QStringLiteral("\nÉquipes du championnat : ") + names.join(QStringLiteral(", ")),
                     2);
     }
-    const QByteArray bytes = RecordFile::ReadPrefix(o.dayFile, qint64(LastDay(int(clubs.size()))) * kDayRecordSize);
-    const std::vector<TeamMatch> matches = TeamMatches(DayRecordsOf(bytes, int(clubs.size())), clubs, *team, filter);
+    const std::vector<DayRecord> days = DayFile::ReadSeason(o.dayFile, int(clubs.size())).value.Days();
+    const std::vector<TeamMatch> matches = TeamMatches(days, clubs, *team, filter);
     return Print(format == Output::Csv ? ResultsCsv(matches) : ResultsText(matches));
 }
 
@@ -253,7 +254,7 @@ template <Report (*ReportOf)(const Season&)> int SeasonReport(QStringList args, 
     const Opened o = OpenLeague(args.at(0));
     if (o.error)
         return o.error;
-    const Season season = ComputeSeason(o.league, o.dayFile);
+    const Season season = ComputeSeason(o.league, o.dayFile).value;
     return Print(ReportOf(season), format);
 }
 
@@ -274,9 +275,9 @@ OpenedDiary OpenDiary(const QString& path)
         return d;
     d.league = o.league;
     const QString diary = DiaryFileNameOf(path);
-    bool readable = true;
-    d.head = ReadDiaryHead(diary, &readable);
-    if (!readable)
+    ReadResult<std::vector<DiaryRecord>> read = ReadDiaryHead(diary);
+    d.head = std::move(read.value);
+    if (!read.readable)
         d.error = Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(diary), 1);
     return d;
 }

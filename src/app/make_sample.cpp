@@ -4,6 +4,7 @@
 #include "diary/diarymatch.h"
 #include "store/ansi.h"
 #include "store/collation.h"
+#include "store/dayfile.h"
 #include "store/recordfile.h"
 #include "store/records.h"
 
@@ -105,8 +106,7 @@ int main(int argc, char* argv[])
         if (diaryMatches == 2)
             m.ownGoals = QStringLiteral("1"); // an opponent's goal against his own side
         ++diaryMatches;
-        return RecordFile::Write(diaryFile, kDiaryRecordSize, diaryMatches,
-                                 EncodeDiary(RecordFromShown(m, DiaryRecord())));
+        return WriteDiaryRecord(diaryFile, diaryMatches, RecordFromShown(m, DiaryRecord()));
     };
 
     for (int day = 1; day <= playedDays; ++day) {
@@ -138,7 +138,7 @@ int main(int argc, char* argv[])
         }
         if (day == 5)
             record.Scores(4) = QStringLiteral("F");
-        if (!RecordFile::Write(dayFile, kDayRecordSize, day, EncodeDay(record)))
+        if (!DayFile::WriteDay(dayFile, day, record))
             return 1;
     }
     // A cup match and a friendly between the league's days.

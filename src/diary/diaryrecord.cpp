@@ -88,12 +88,14 @@ DiaryRecord DecodeDiary(const QByteArray& bytes)
     return r;
 }
 
+bool IsNeverWrittenDiaryTeam(const QString& name)
+{
+    return name.size() <= kEmptyTestIndex || name.at(kEmptyTestIndex) == QChar(0);
+}
+
 bool IsEmptyDiaryRecord(const DiaryRecord& r)
 {
-    auto zeroAt = [](const QString& name) {
-        return name.size() <= kEmptyTestIndex || name.at(kEmptyTestIndex) == QChar(0);
-    };
-    return zeroAt(r.HomeTeam) && zeroAt(r.AwayTeam);
+    return IsNeverWrittenDiaryTeam(r.HomeTeam) && IsNeverWrittenDiaryTeam(r.AwayTeam);
 }
 
 QString CapitalisedTeam(const QString& typed)
@@ -109,11 +111,11 @@ QString CapitalisedTeam(const QString& typed)
     return UpperAnsi(t.left(1)) + rest;
 }
 
-DiaryRecord ReadDiaryRecord(const QString& path, int n, bool* readable)
+ReadResult<DiaryRecord> ReadDiaryRecord(const QString& path, int n, MissingDiary missing)
 {
-    if (readable)
-        *readable = RecordFile::Readable(path);
-    return DecodeDiary(RecordFile::Read(path, kDiaryRecordSize, qMax(1, n), false));
+    const bool readable = RecordFile::Readable(path);
+    return {DecodeDiary(RecordFile::Read(path, kDiaryRecordSize, qMax(1, n), missing == MissingDiary::Created)),
+            readable};
 }
 
 bool WriteDiaryRecord(const QString& path, int n, const DiaryRecord& record)

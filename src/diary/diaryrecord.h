@@ -1,4 +1,6 @@
 #pragma once
+#include "store/readresult.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -46,8 +48,9 @@ struct DiaryRecord {
 QByteArray EncodeDiary(const DiaryRecord& record);
 DiaryRecord DecodeDiary(const QByteArray& bytes);
 
-// A record is empty when the 6th byte of both team names is zero: a written
-// record always has blanks there at least.
+// A team name never written: its 6th byte is zero (a written name always
+// has blanks there at least). A record is empty when both its names are.
+bool IsNeverWrittenDiaryTeam(const QString& storedName);
 bool IsEmptyDiaryRecord(const DiaryRecord& record);
 
 // A team name as the diary stores it: the typed text without blanks at
@@ -56,9 +59,11 @@ bool IsEmptyDiaryRecord(const DiaryRecord& record);
 QString CapitalisedTeam(const QString& typed);
 
 // Record n (from 1) of a diary file; 592 zero bytes for a record never
-// written or beyond the end. *readable is false when the file is there but
-// cannot be read (a folder, a FIFO, no permission). Nothing is created.
-DiaryRecord ReadDiaryRecord(const QString& path, int n, bool* readable = nullptr);
+// written or beyond the end. Not readable when the file is there but cannot
+// be read (a folder, a FIFO, no permission). A missing file is left missing,
+// or created empty as the match window's first read does.
+enum class MissingDiary { Left, Created };
+ReadResult<DiaryRecord> ReadDiaryRecord(const QString& path, int n, MissingDiary missing = MissingDiary::Left);
 
 // Saves record n, atomically, after the empty-file rule (an empty file first
 // gets one blank byte). False when the save failed; the old file is then as

@@ -42,15 +42,16 @@ int SlotValue(const DiaryRecord& r, int i, PlayerListKind kind)
 
 } // namespace
 
-std::vector<DiaryRecord> ReadDiaryHead(const QString& path, bool* readable)
+ReadResult<std::vector<DiaryRecord>> ReadDiaryHead(const QString& path)
 {
-    const QByteArray bytes = RecordFile::ReadPrefix(path, RecordFile::kMaxRewrite, readable);
+    bool readable = true;
+    const QByteArray bytes = RecordFile::ReadPrefix(path, RecordFile::kMaxRewrite, &readable);
     const qsizetype records = (bytes.size() + kDiaryRecordSize - 1) / kDiaryRecordSize;
     std::vector<DiaryRecord> head;
     head.reserve(size_t(records));
     for (qsizetype n = 0; n < records; ++n)
         head.push_back(DecodeDiary(bytes.mid(n * kDiaryRecordSize, kDiaryRecordSize)));
-    return head;
+    return {std::move(head), readable};
 }
 
 const DiaryRecord& RecordAt(const std::vector<DiaryRecord>& head, int n)

@@ -20,9 +20,9 @@
 
 // The records of a diary file, never-written ones inside it as zero records
 // (a file the program can write is at most a few thousand of them). A missing
-// file is an empty diary; nothing is created. *readable is false when the
-// file is there and cannot be read.
-std::vector<DiaryRecord> ReadDiaryHead(const QString& path, bool* readable = nullptr);
+// file is an empty diary; nothing is created. Not readable when the file is
+// there and cannot be read.
+ReadResult<std::vector<DiaryRecord>> ReadDiaryHead(const QString& path);
 
 // Record n (from 1) of what was read: a zero record beyond its end.
 const DiaryRecord& RecordAt(const std::vector<DiaryRecord>& head, int n);

@@ -100,7 +100,7 @@ void Form1::OnSuite()
     // The roster is kept at once in record 1, whose other bytes stay as they
     // are: leaving the diary before match 1 is written keeps it.
     const QString path = DiaryFileNameOf(League().LeagueFileName);
-    const DiaryRecord first = ReadDiaryRecord(path, 1);
+    const DiaryRecord first = ReadDiaryRecord(path, 1).value;
     if (!anyName) {
         // Boxes left empty (as "&Retour" of the diary window leaves them)
         // never replace the roster the diary holds: it stays in force.

@@ -5,7 +5,6 @@
 #include "store/global.h"
 #include "store/matchdays.h"
 #include "store/palette.h"
-#include "store/recordfile.h"
 #include "store/texts.h"
 #include "store/ui/datebox.h"
 #include "store/ui/formkit.h"
@@ -75,9 +74,8 @@ void Select(QComboBox* box, int index)
 // reach on a record with both names, as it was when only one is there.
 void FollowTeamNames(const DiaryRecord& r, bool& next)
 {
-    auto zeroAt6 = [](const QString& name) { return name.size() <= 5 || name.at(5) == QChar(0); };
-    const bool homeZero = zeroAt6(r.HomeTeam);
-    if (homeZero == zeroAt6(r.AwayTeam))
+    const bool homeZero = IsNeverWrittenDiaryTeam(r.HomeTeam);
+    if (homeZero == IsNeverWrittenDiaryTeam(r.AwayTeam))
         next = !homeZero;
 }
 
@@ -512,7 +510,7 @@ void Matche::ReadDiaryMatch(int& n)
     if (n == 0)
         n = 1;
     // Opening the diary for a read creates it when it is not there yet.
-    const DiaryRecord record = DecodeDiary(RecordFile::Read(CurrentDiaryPath(), kDiaryRecordSize, n, true));
+    const DiaryRecord record = ReadDiaryRecord(CurrentDiaryPath(), n, MissingDiary::Created).value;
     Diary().Buffer = record;
     bool next = command2_->isEnabled();
     FollowTeamNames(record, next);
@@ -580,7 +578,7 @@ bool Matche::RosterKnown() const
 {
     if (auto* roster = Forms::GetLoaded<RosterPort>(FormName::Roster); roster && roster->HasNames())
         return true;
-    return HoldsRoster(ReadDiaryRecord(CurrentDiaryPath(), 1));
+    return HoldsRoster(ReadDiaryRecord(CurrentDiaryPath(), 1).value);
 }
 
 void Matche::OnActivated()
@@ -615,7 +613,7 @@ void Matche::ShowStartMatch()
     // A diary that cannot be read is not taken for a new one: nothing is
     // shown of it and nothing written over it.
     const QString path = CurrentDiaryPath();
-    if (!RecordFile::Readable(path)) {
+    if (!ReadDiaryRecord(path, 1).readable) {
         Services::Get().Message(QStringLiteral("Impossible de lire le fichier ") + path, QStringLiteral("Attention !"));
         hide();
         Forms::Show(Forms::Touch(FormName::Sheet));
@@ -654,7 +652,7 @@ void Matche::NextMatch()
         // follows it; a match still to be typed is not left.
         const bool erased = IsErasedMatch(d.Buffer);
         const int next = d.MatchNo + 1;
-        if (!erased || IsEmptyDiaryRecord(ReadDiaryRecord(CurrentDiaryPath(), next)))
+        if (!erased || IsEmptyDiaryRecord(ReadDiaryRecord(CurrentDiaryPath(), next).value))
             return;
     } else if (!WriteDiaryMatch(d.MatchNo)) {
         return;
@@ -782,7 +780,7 @@ void Matche::ShowMatchList(MatchLineLayout layout)
     auto* list = Forms::Get<MatchListPort>(FormName::MatchList);
     if (!list || !SaveShownMatch())
         return;
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
     const MatchListing listing = ListMatches(head, layout);
     ApplyWalkEnd(head, listing.end);
     list->ShowListing(listing);
@@ -794,7 +792,7 @@ void Matche::ShowPlayerMatches(int slot, PlayerListKind kind, const QString& cap
     auto* list = Forms::Get<MatchListPort>(FormName::MatchList);
     if (!list)
         return;
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
     const MatchListing listing = PlayerMatches(head, slot, kind);
     ApplyWalkEnd(head, listing.end);
     list->ShowListing(listing, caption);
@@ -811,7 +809,7 @@ void Matche::ShowPlayerList(PlayerListKind kind, bool byMenu)
     auto* list = Forms::Get<PlayerListPort>(window);
     if (!list)
         return;
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
     const Roster names = RosterOfWalk(PlayerNames(), head);
     const PlayerCounts counts = CountPlayers(head, names, kind);
     list->Present(kind, cards && byMenu, names, counts);
@@ -829,7 +827,7 @@ void Matche::ShowBalanceSheet(BalanceVariant variant, int slot)
     if (!sheet)
         return;
     const QString team = UpperAnsi(League().Record.Names(1).trimmed());
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath());
+    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
     const Roster names = RosterOfWalk(PlayerNames(), head);
     const BalanceCounts counts = CountBalance(head, variant, slot, team);
     ApplyWalkEnd(head, counts.end);

@@ -225,12 +225,13 @@ void Feuille4::Present(int standingsDay)
 {
     const LeagueState& s = League();
     const QString dayFile = DayFileNameOf(s.LeagueFileName);
-    const Season season = ComputeSeason(s.Record, s.Clubs, dayFile);
-    if (!season.dayFileReadable) {
+    const ReadResult<Season> read = ComputeSeason(s.Record, s.Clubs, dayFile);
+    if (!read.readable) {
         Services::Get().Message(QStringLiteral("Impossible de lire le fichier ") + dayFile,
                                 QStringLiteral("Attention !"));
         return;
     }
+    const Season& season = read.value;
     const int n = season.TeamCount();
     const Report report = StandingsReport(season);
     filled_ = false;

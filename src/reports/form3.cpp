@@ -1,7 +1,7 @@
 #include "reports/form3.h"
 
+#include "store/dayfile.h"
 #include "store/global.h"
-#include "store/recordfile.h"
 #include "store/ui/columnlines.h"
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
@@ -122,11 +122,11 @@ void Form3::ShowResults(const QString& team, ResultFilter filter, ResultLayout l
     // not walked through every day.
     const LeagueState& s = League();
     const int n = int(s.Clubs.size());
-    const QByteArray bytes =
-        RecordFile::ReadPrefix(DayFileNameOf(s.LeagueFileName), qint64(LastDay(n)) * kDayRecordSize);
+    // A file that cannot be read shows as a season with nothing played.
+    const std::vector<DayRecord> days = DayFile::ReadSeason(DayFileNameOf(s.LeagueFileName), n).value.Days();
     list_->clear();
     PlaceColumns(layout);
-    for (const TeamMatch& m : TeamMatches(DayRecordsOf(bytes, n), s.Clubs, team, filter)) {
+    for (const TeamMatch& m : TeamMatches(days, s.Clubs, team, filter)) {
         auto* item = new QListWidgetItem(ResultLineText(m, layout));
         item->setData(ColumnLines::kColumnStartsRole, QVariant::fromValue(ResultColumnStarts(m, layout)));
         list_->addItem(item);

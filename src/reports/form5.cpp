@@ -154,7 +154,8 @@ int Form5::Days() const
 void Form5::Present()
 {
     const LeagueState& s = League();
-    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName));
+    // A file that cannot be read shows as a season with nothing played.
+    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName)).value;
     const Evolution evolution = EvolutionOf(season);
     const int n = season.TeamCount();
     unplayed_ = evolution.unplayed;

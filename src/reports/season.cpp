@@ -3,7 +3,6 @@
 #include "store/ansi.h"
 #include "store/global.h"
 #include "store/matchdays.h"
-#include "store/recordfile.h"
 #include "store/texts.h"
 
 namespace {
@@ -24,6 +23,15 @@ PointsScheme SchemeOf(const LeagueRecord& league)
     return PointsScheme{league.WinPoints, league.DrawPoints, league.LossPoints};
 }
 
+// One read, of no more than the days counted, tallied in place.
+ReadResult<Season> ComputeSeasonUpTo(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile,
+                                     int lastDay)
+{
+    const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
+    const ReadResult<DaySeason> days = DayFile::ReadSeason(dayFile, n, lastDay);
+    return {SeasonOf(league, clubs, days.value), days.readable};
+}
+
 } // namespace
 
 Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const std::vector<SeasonDay>& days)
@@ -34,40 +42,27 @@ Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const std:
     return season;
 }
 
-Season SeasonOfBytes(const LeagueRecord& league, const QStringList& clubs, const QByteArray& dayFileBytes)
+Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const DaySeason& days)
 {
     Season season = Frame(league, clubs);
-    season.tally = TallyDayFile(dayFileBytes, SchemeOf(league), season.clubs, season.dayPoints);
+    season.tally = TallyDayFile(days, SchemeOf(league), season.clubs, season.dayPoints);
     season.order = StandingsOrder(season.tally);
     return season;
 }
 
-Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile)
+ReadResult<Season> ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile)
 {
-    // One read, of no more than the season's records, decoded in place.
-    const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
-    bool readable = true;
-    const QByteArray bytes = RecordFile::ReadPrefix(dayFile, qint64(qMax(0, LastDay(n))) * kDayRecordSize, &readable);
-    Season season = SeasonOfBytes(league, clubs, bytes);
-    season.dayFileReadable = readable;
-    return season;
+    return ComputeSeasonUpTo(league, clubs, dayFile, kMaxDays);
 }
 
-Season ComputeSeason(const LeagueRecord& league, const QString& dayFile)
+ReadResult<Season> ComputeSeason(const LeagueRecord& league, const QString& dayFile)
 {
     return ComputeSeason(league, ClubListOf(league), dayFile);
 }
 
-Season ComputeSeasonUpTo(const LeagueRecord& league, const QString& dayFile, int lastDay)
+ReadResult<Season> ComputeSeasonUpTo(const LeagueRecord& league, const QString& dayFile, int lastDay)
 {
-    const QStringList clubs = ClubListOf(league);
-    const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
-    const int days = qBound(0, lastDay, qMax(0, LastDay(n)));
-    bool readable = true;
-    const QByteArray bytes = RecordFile::ReadPrefix(dayFile, qint64(days) * kDayRecordSize, &readable);
-    Season season = SeasonOfBytes(league, clubs, bytes);
-    season.dayFileReadable = readable;
-    return season;
+    return ComputeSeasonUpTo(league, ClubListOf(league), dayFile, lastDay);
 }
 
 Evolution EvolutionOf(const Season& season)

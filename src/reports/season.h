@@ -1,5 +1,7 @@
 #pragma once
 #include "reports/tally.h"
+#include "store/dayfile.h"
+#include "store/readresult.h"
 #include "store/records.h"
 
 #include <QString>
@@ -18,7 +20,6 @@ struct Season {
     QString title;                // "TITRE - CATÉGORIE", trimmed, upper case
     QString division;             // trimmed
     int relegated = 0;            // relegated count, within 0..team count
-    bool dayFileReadable = true;  // false: the match-day file is there but cannot be read
 
     int TeamCount() const { return int(clubs.size()); }
 };
@@ -42,15 +43,16 @@ QString RankText(int attackRank, int defenceRank);
 // The season of `league` from its match-day file `dayFile`, teams numbered
 // by `clubs` (the sheet's club lists). The file is only read; a missing file
 // is a season with nothing played, one that cannot be read (a folder, a FIFO,
-// no permission) a season with dayFileReadable false.
-Season ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile);
+// no permission) is not readable.
+ReadResult<Season> ComputeSeason(const LeagueRecord& league, const QStringList& clubs, const QString& dayFile);
 // The same with the club list built from the league's names.
-Season ComputeSeason(const LeagueRecord& league, const QString& dayFile);
+ReadResult<Season> ComputeSeason(const LeagueRecord& league, const QString& dayFile);
 // The season as it stood after match day `lastDay` (days beyond not counted).
-Season ComputeSeasonUpTo(const LeagueRecord& league, const QString& dayFile, int lastDay);
+ReadResult<Season> ComputeSeasonUpTo(const LeagueRecord& league, const QString& dayFile, int lastDay);
 // The season of days already read (what ComputeSeason does once the file is
 // read).
 Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const std::vector<SeasonDay>& days);
-// The season of the bytes of a match-day file, tallied without decoding
-// each slot into texts; the same result as SeasonOf(DecodeSeason(bytes)).
-Season SeasonOfBytes(const LeagueRecord& league, const QStringList& clubs, const QByteArray& dayFileBytes);
+// The season of the match days read for the teams of `clubs`, tallied from
+// their bytes without decoding each slot into texts; the same result as
+// SeasonOf(SeasonDaysOf(days)).
+Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const DaySeason& days);

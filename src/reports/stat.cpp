@@ -138,7 +138,7 @@ Stat::Stat(QWidget* parent) : QMainWindow(parent)
 void Stat::Present()
 {
     const LeagueState& s = League();
-    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName));
+    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName)).value;
     const Report report = StatisticsReport(season);
     const qsizetype attack = report.ColumnOf(QStringLiteral("Attaque"));
     const qsizetype defence = report.ColumnOf(QStringLiteral("Defense"));

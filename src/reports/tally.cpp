@@ -2,14 +2,10 @@
 
 #include "store/ansi.h"
 #include "store/global.h"
-#include "store/recordfile.h"
 #include "store/texts.h"
-
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace {
 
@@ -132,19 +128,16 @@ const std::array<ByteFacts, 256>& ByteTable()
 }
 
 // A slot straight from the bytes of its record, exactly as SlotsOf and the
-// score functions see it: a never-written slot (index 0, first score byte 0)
-// and an index of no team of the league are no team; the score ends at its
-// first zero byte.
-SlotFacts FactsOfBytes(const char* record, int k, int teamCount)
+// score functions see it: the day file's slot rules decide the team; the
+// score ends at its first zero byte.
+SlotFacts FactsOfBytes(const DayRecordBytes& record, int slot, int teamCount)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(record);
-    const qint16 index = qFromLittleEndian<qint16>(bytes + 10 + 2 * k);
-    const unsigned char s0 = bytes[46 + 2 * k];
-    const unsigned char s1 = bytes[47 + 2 * k];
     SlotFacts f;
-    if (index == 0 && s0 == 0)
+    if (record.NeverWritten(slot))
         return f;
-    f.team = index >= 0 && index < teamCount ? index : -1;
+    f.team = record.Team(slot, teamCount);
+    const unsigned char s0 = record.ScoreByte(slot, 0);
+    const unsigned char s1 = record.ScoreByte(slot, 1);
     const auto& table = ByteTable();
     const int length = s0 == 0 ? 0 : (s1 == 0 ? 1 : 2);
     if (length == 0)
@@ -186,22 +179,18 @@ std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const Poi
     return t;
 }
 
-std::vector<TeamTally> TallyDayFile(const QByteArray& bytes, const PointsScheme& scheme, const QStringList& clubs,
+std::vector<TeamTally> TallyDayFile(const DaySeason& days, const PointsScheme& scheme, const QStringList& clubs,
                                     DayPointsTable& dayPoints)
 {
     const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
     std::vector<TeamTally> t(n);
     SlotFacts facts[kMaxTeams];
-    char record[kDayRecordSize];
+    // Days the season does not hold (read for fewer teams) are never written.
+    static const char never[kDayRecordSize] = {};
     for (int d = 1; d <= LastDay(n); ++d) {
-        // Bytes beyond the end of the file read as zeros.
-        const qsizetype at = qsizetype(d - 1) * kDayRecordSize;
-        const qsizetype have = std::clamp<qsizetype>(bytes.size() - at, 0, kDayRecordSize);
-        std::memset(record, 0, sizeof record);
-        if (have > 0)
-            std::memcpy(record, bytes.constData() + at, size_t(have));
+        const DayRecordBytes record = d <= days.DayCount() ? days.Raw(d) : DayRecordBytes(never);
         for (int k = 0; k < n; ++k)
-            facts[k] = FactsOfBytes(record, k, n);
+            facts[k] = FactsOfBytes(record, k + 1, n);
         CountDay(t, facts, n, d, scheme, dayPoints);
     }
     Rank(t, scheme, clubs);

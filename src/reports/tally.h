@@ -1,4 +1,5 @@
 #pragma once
+#include "store/dayfile.h"
 #include "store/matchdays.h"
 #include "store/records.h"
 
@@ -42,10 +43,10 @@ struct PointsScheme {
 std::vector<TeamTally> TallySeason(const std::vector<SeasonDay>& days, const PointsScheme& scheme,
                                    const QStringList& clubs, DayPointsTable& dayPoints);
 
-// The same tally straight from the bytes of a match-day file (days 1..2N - 2;
-// missing bytes read as zeros), without building a text per slot: exactly
-// the result of TallySeason over DecodeSeason of the same bytes.
-std::vector<TeamTally> TallyDayFile(const QByteArray& bytes, const PointsScheme& scheme, const QStringList& clubs,
+// The same tally straight from the bytes of the match days (days 1..2N - 2),
+// without building a text per slot: exactly the result of TallySeason over
+// SeasonDaysOf(days), for `days` read for the teams of `clubs`.
+std::vector<TeamTally> TallyDayFile(const DaySeason& days, const PointsScheme& scheme, const QStringList& clubs,
                                     DayPointsTable& dayPoints);
 
 // Team indexes in standings order: element r - 1 is the team at position r.

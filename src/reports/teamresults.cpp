@@ -6,21 +6,6 @@
 
 #include <array>
 
-std::vector<DayRecord> DayRecordsOf(const QByteArray& bytes, int teamCount)
-{
-    const int n = qBound(0, teamCount, kMaxTeams);
-    std::vector<DayRecord> days;
-    for (int d = 1; d <= qMax(0, LastDay(n)); ++d) {
-        DayRecord r = DecodeDay(bytes.mid(qsizetype(d - 1) * kDayRecordSize, kDayRecordSize));
-        ClearNeverWrittenSlots(r, n);
-        for (int k = 1; k <= n; ++k)
-            if (r.Teams(k) >= n)
-                r.Teams(k) = -1; // a file left by another league of the same name
-        days.push_back(r);
-    }
-    return days;
-}
-
 std::vector<TeamMatch> TeamMatches(const std::vector<DayRecord>& days, const QStringList& clubs, const QString& team,
                                    ResultFilter filter)
 {

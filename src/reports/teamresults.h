@@ -1,4 +1,5 @@
 #pragma once
+#include "store/dayfile.h"
 #include "store/records.h"
 
 #include <QList>
@@ -26,12 +27,7 @@ struct TeamMatch {
     QString result; // "G", "N", "P" seen from the chosen team, or empty
 };
 
-// The days 1..2N - 2 of a match-day file as records (never-written slots and
-// indexes of no team of the league made "no team"); missing bytes read as
-// zeros.
-std::vector<DayRecord> DayRecordsOf(const QByteArray& dayFileBytes, int teamCount);
-
-// The matches of `team` (compared with the club entries trimmed and in
+// The matches of `team` over `days` (DaySeason::Days) (compared with the club entries trimmed and in
 // capitals) that pass `filter`, home matches of a day before away ones.
 std::vector<TeamMatch> TeamMatches(const std::vector<DayRecord>& days, const QStringList& clubs, const QString& team,
                                    ResultFilter filter);

@@ -5,10 +5,10 @@
 #include "sheet/entryboxes.h"
 #include "store/ansi.h"
 #include "store/collation.h"
+#include "store/dayfile.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
 #include "store/palette.h"
-#include "store/recordfile.h"
 #include "store/texts.h"
 #include "store/ui/datebox.h"
 #include "store/ui/formkit.h"
@@ -395,12 +395,12 @@ void Feuille3::ReadDay(int day)
     LeagueState& s = League();
     if (day == 0) {
         s.DayFileName = DayFileNameOf(s.LeagueFileName);
-        ReadDayRecord(0);
+        (void)ReadDayRecord(0); // creates a missing file, as opening it does
         return;
     }
-    bool readable = true;
-    DayRecord record = ReadDayRecord(day, &readable);
-    if (!readable)
+    const ReadResult<DayRecord> read = ReadDayRecord(day);
+    DayRecord record = read.value;
+    if (!read.readable)
         Services::Get().Message(QStringLiteral("Impossible de lire le fichier ") + s.DayFileName,
                                 QStringLiteral("Attention !"));
     // A date of blanks or zero bytes (a new file's one blank byte, a day
@@ -503,7 +503,7 @@ bool Feuille3::WriteDay(int day)
     LeagueState& s = League();
     if (day == 0) {
         s.DayFileName = DayFileNameOf(s.LeagueFileName);
-        if (RecordFile::Prepare(s.DayFileName))
+        if (DayFile::Prepare(s.DayFileName))
             return true;
         ReportWriteFailure(s.DayFileName);
         return false;
@@ -763,7 +763,7 @@ void Feuille3::CopyReturnLeg()
     if (!SaveUnsavedEdits())
         return;
     // A day that already holds pairings or scores is only replaced on a Yes.
-    if (DayHoldsSomething(SlotsOf(ReadDayRecord(target), TeamCount()))) {
+    if (DayHoldsSomething(SlotsOf(ReadDayRecord(target).value, TeamCount()))) {
         const QString text = QStringLiteral("La journée ") + QString::number(target) +
                              QStringLiteral(" contient déjà des équipes ou des scores.\r\n"
                                             "Voulez-vous la remplacer par le matche retour ?");

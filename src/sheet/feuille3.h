@@ -1,5 +1,6 @@
 #pragma once
 #include "sheet/colouring.h"
+#include "store/dayfile.h"
 #include "store/records.h"
 #include "store/ui/forms.h"
 

@@ -71,13 +71,11 @@ LeagueRecord BoxedNames(LeagueRecord record)
     return record;
 }
 
-DayRecord ReadDayRecord(int day, bool* readable)
+ReadResult<DayRecord> ReadDayRecord(int day)
 {
     LeagueState& s = League();
     s.DayFileName = DayFileNameOf(s.LeagueFileName);
-    if (readable)
-        *readable = RecordFile::Readable(s.DayFileName);
-    return DecodeDay(RecordFile::Read(s.DayFileName, kDayRecordSize, day, true));
+    return DayFile::ReadDay(s.DayFileName, day);
 }
 
 bool WriteDayRecord(int day, const DayRecord& record)
@@ -85,5 +83,5 @@ bool WriteDayRecord(int day, const DayRecord& record)
     LeagueState& s = League();
     s.DayFileName = DayFileNameOf(s.LeagueFileName);
     s.DayBuffer = record;
-    return RecordFile::Write(s.DayFileName, kDayRecordSize, day, EncodeDay(record));
+    return DayFile::WriteDay(s.DayFileName, day, record);
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include "store/dayfile.h"
 #include "store/matchdays.h"
+#include "store/readresult.h"
 #include "store/records.h"
 
 #include <QString>
@@ -64,9 +66,9 @@ LeagueFileCheck ReadLeagueFile(const QString& path, LeagueRecord& record);
 // what LeagueState keeps.
 LeagueRecord BoxedNames(LeagueRecord record);
 
-// The match-day file of the open league. A read of a missing file creates it
-// empty; a write applies the empty-file rule and reports failure.
+// The match-day file of the open league (DayFile). A read of a missing file
+// creates it empty; a write applies the empty-file rule and reports failure.
 // When the file is there but cannot be read (a folder, a FIFO, a device, no
-// permission), the day reads as zeros and *readable is set to false.
-DayRecord ReadDayRecord(int day, bool* readable = nullptr);
+// permission), the day reads as zeros and is not readable.
+ReadResult<DayRecord> ReadDayRecord(int day);
 bool WriteDayRecord(int day, const DayRecord& record);

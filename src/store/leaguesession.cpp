@@ -1,5 +1,6 @@
 #include "store/leaguesession.h"
 
+#include "store/dayfile.h"
 #include "store/global.h"
 #include "store/recordfile.h"
 
@@ -51,7 +52,7 @@ bool LeagueSession::BeginCreation(const QString& fileName)
     // The match-day file exists from now on, even if the creation is
     // abandoned.
     s.DayFileName = DayFileNameOf(fileName);
-    return RecordFile::Prepare(s.DayFileName);
+    return DayFile::Prepare(s.DayFileName);
 }
 
 void LeagueSession::Close()

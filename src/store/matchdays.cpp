@@ -1,6 +1,5 @@
 #include "store/matchdays.h"
 
-#include "store/recordfile.h"
 #include "store/texts.h"
 
 #include <QDir>
@@ -41,43 +40,34 @@ QString DiaryFileNameOf(const QString& leagueFileName)
     return SiblingFile(leagueFileName, QLatin1Char('d'));
 }
 
-void ClearNeverWrittenSlots(DayRecord& record, int teamCount)
-{
-    for (int k = 1; k <= qMin(teamCount, kMaxTeams); ++k) {
-        if (record.Teams(k) == 0 && record.Scores(k).startsWith(QChar(0))) {
-            record.Teams(k) = -1;
-            record.Scores(k) = QString(QChar(0)) + QLatin1Char(' ');
-        }
-    }
-}
-
 SeasonDay SlotsOf(const DayRecord& record, int teamCount)
 {
     DayRecord r = record;
     ClearNeverWrittenSlots(r, teamCount);
     SeasonDay day(teamCount);
     for (int k = 1; k <= teamCount; ++k) {
-        const int index = r.Teams(k);
-        day[k - 1].team = index >= 0 && index < teamCount ? index : -1;
+        day[k - 1].team = TeamOfLeague(r.Teams(k), teamCount);
         day[k - 1].score = ControlText(r.Scores(k));
     }
     return day;
 }
 
-std::vector<SeasonDay> ReadSeason(const QString& dayFile, int teamCount)
+std::vector<SeasonDay> SeasonDaysOf(const DaySeason& season)
 {
-    // One read for the whole season, and no more than it uses: at most 34
-    // records of 86 bytes, whatever the size of the file.
-    return DecodeSeason(RecordFile::ReadPrefix(dayFile, qint64(qMax(0, LastDay(teamCount))) * kDayRecordSize),
-                        teamCount);
+    std::vector<SeasonDay> days;
+    days.reserve(size_t(season.DayCount()));
+    for (int d = 1; d <= season.DayCount(); ++d)
+        days.push_back(SlotsOf(season.Day(d), season.TeamCount()));
+    return days;
+}
+
+ReadResult<std::vector<SeasonDay>> ReadSeason(const QString& dayFile, int teamCount)
+{
+    const ReadResult<DaySeason> read = DayFile::ReadSeason(dayFile, teamCount);
+    return {SeasonDaysOf(read.value), read.readable};
 }
 
 std::vector<SeasonDay> DecodeSeason(const QByteArray& bytes, int teamCount)
 {
-    const int last = qMax(0, LastDay(teamCount));
-    std::vector<SeasonDay> days;
-    days.reserve(last);
-    for (int d = 1; d <= last; ++d)
-        days.push_back(SlotsOf(DecodeDay(bytes.mid(qsizetype(d - 1) * kDayRecordSize, kDayRecordSize)), teamCount));
-    return days;
+    return SeasonDaysOf(DaySeason(bytes, teamCount));
 }

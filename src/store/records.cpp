@@ -2,8 +2,6 @@
 
 #include "store/fields.h"
 
-#include <QtEndian>
-
 using namespace Field;
 
 QByteArray EncodeLeague(const LeagueRecord& r)
@@ -36,31 +34,6 @@ LeagueRecord DecodeLeague(const QByteArray& bytes)
     r.Division = GetText(buf, 416, kTextFieldWidth);
     r.TeamCount = Get16(buf, 441);
     r.RelegatedCount = Get16(buf, 443);
-    return r;
-}
-
-QByteArray EncodeDay(const DayRecord& r)
-{
-    QByteArray buf(kDayRecordSize, '\0');
-    PutText(buf, 0, kDateFieldWidth, r.Date);
-    for (int k = 1; k <= kMaxTeams; ++k) {
-        Put16(buf, 10 + 2 * (k - 1), r.Teams(k));
-        PutText(buf, 46 + 2 * (k - 1), kScoreFieldWidth, r.Scores(k));
-    }
-    qToLittleEndian<qint32>(r.Reserved, buf.data() + 82);
-    return buf;
-}
-
-DayRecord DecodeDay(const QByteArray& bytes)
-{
-    const QByteArray buf = Sized(bytes, kDayRecordSize);
-    DayRecord r;
-    r.Date = GetText(buf, 0, kDateFieldWidth);
-    for (int k = 1; k <= kMaxTeams; ++k) {
-        r.Teams(k) = Get16(buf, 10 + 2 * (k - 1));
-        r.Scores(k) = GetText(buf, 46 + 2 * (k - 1), kScoreFieldWidth);
-    }
-    r.Reserved = qFromLittleEndian<qint32>(buf.constData() + 82);
     return r;
 }
 

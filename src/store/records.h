@@ -19,7 +19,6 @@ constexpr int kMinTeams = 10;
 constexpr int kMaxRelegated = 4;
 constexpr int kMaxDays = 2 * kMaxTeams - 2;
 constexpr int kLeagueRecordSize = 445;
-constexpr int kDayRecordSize = 86;
 
 // Widths of the fixed text fields of the records, in bytes (one byte a
 // character).
@@ -44,22 +43,10 @@ struct LeagueRecord {
     bool operator==(const LeagueRecord&) const = default;
 };
 
-// One match day of NAME.zrj. Teams are indexes into the sorted club list,
-// -1 for none; a score is two characters.
-struct DayRecord {
-    QString Date;
-    Slots18<qint16> Teams;
-    Slots18<QString> Scores;
-    qint32 Reserved = 0;
-    bool operator==(const DayRecord&) const = default;
-};
-
 // Encoding pads texts with blanks or cuts them to their field; decoding
 // reads missing bytes (a short buffer) as zeros.
 QByteArray EncodeLeague(const LeagueRecord& record);
 LeagueRecord DecodeLeague(const QByteArray& bytes);
-QByteArray EncodeDay(const DayRecord& record);
-DayRecord DecodeDay(const QByteArray& bytes);
 
 // A league the program can open: 10, 12, 14, 16 or 18 teams, 1 to 4
 // relegated teams, and 0 to kMaxPointsPerResult points for each result.

@@ -1,5 +1,5 @@
 #include "diary/diarymatch.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <gtest/gtest.h>
 

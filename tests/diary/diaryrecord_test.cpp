@@ -1,5 +1,5 @@
 #include "diary/diaryrecord.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,9 +112,9 @@ TEST_F(DiaryFileTest, WritesAndReadsRecordsOfTheFile)
     const QString diary = Path("ETE.zrd");
     ASSERT_TRUE(WriteDiaryRecord(diary, 0, FullMatch())); // match 0 is match 1
     EXPECT_EQ(FileBytes(diary), FullMatchBytes());
-    EXPECT_EQ(ReadDiaryRecord(diary, 0), DecodeDiary(FullMatchBytes()));
+    EXPECT_EQ(ReadDiaryRecord(diary, 0).value, DecodeDiary(FullMatchBytes()));
     // A record never written reads as zeros, and is empty.
-    EXPECT_EQ(EncodeDiary(ReadDiaryRecord(diary, 7)), QByteArray(kDiaryRecordSize, '\0'));
+    EXPECT_EQ(EncodeDiary(ReadDiaryRecord(diary, 7).value), QByteArray(kDiaryRecordSize, '\0'));
 
     // Record 3 first into an empty file: the blank byte stays at its start,
     // records 1 and 2 read as empty.
@@ -125,9 +125,9 @@ TEST_F(DiaryFileTest, WritesAndReadsRecordsOfTheFile)
     ASSERT_EQ(bytes.size(), 3 * kDiaryRecordSize);
     EXPECT_EQ(bytes.left(1), QByteArray(" "));
     EXPECT_EQ(bytes.mid(1, 2 * kDiaryRecordSize - 1), QByteArray(2 * kDiaryRecordSize - 1, '\0'));
-    EXPECT_TRUE(IsEmptyDiaryRecord(ReadDiaryRecord(other, 1)));
-    EXPECT_TRUE(IsEmptyDiaryRecord(ReadDiaryRecord(other, 2)));
-    EXPECT_FALSE(IsEmptyDiaryRecord(ReadDiaryRecord(other, 3)));
+    EXPECT_TRUE(IsEmptyDiaryRecord(ReadDiaryRecord(other, 1).value));
+    EXPECT_TRUE(IsEmptyDiaryRecord(ReadDiaryRecord(other, 2).value));
+    EXPECT_FALSE(IsEmptyDiaryRecord(ReadDiaryRecord(other, 3).value));
 
     // A damaged diary (a length that is no multiple of 592) reads what is
     // there and zeros after it.
@@ -136,12 +136,10 @@ TEST_F(DiaryFileTest, WritesAndReadsRecordsOfTheFile)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(FullMatchBytes().left(300));
     f.close();
-    EXPECT_EQ(EncodeDiary(ReadDiaryRecord(cut, 1)), FullMatchBytes().left(300) + QByteArray(292, '\0'));
+    EXPECT_EQ(EncodeDiary(ReadDiaryRecord(cut, 1).value), FullMatchBytes().left(300) + QByteArray(292, '\0'));
 
     // A folder in the diary's place: unreadable, and no save.
     ASSERT_TRUE(QDir().mkdir(Path("DOSSIER.zrd")));
-    bool readable = true;
-    ReadDiaryRecord(Path("DOSSIER.zrd"), 1, &readable);
-    EXPECT_FALSE(readable);
+    EXPECT_FALSE(ReadDiaryRecord(Path("DOSSIER.zrd"), 1).readable);
     EXPECT_FALSE(WriteDiaryRecord(Path("DOSSIER.zrd"), 1, FullMatch()));
 }

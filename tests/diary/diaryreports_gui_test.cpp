@@ -80,7 +80,7 @@ TEST_F(DiaryReportsGuiTest, TheMatchListInBothLayoutsOpensTheMatchDoubleClicked)
     // Match 4 was saved first, then the walk went to the first empty record.
     EXPECT_EQ(Stored(4).DateOfMatch, QStringLiteral("01/01/2027"));
     EXPECT_EQ(Diary().MatchNo, 13);
-    const std::vector<DiaryRecord> head = ReadDiaryHead(Path(QStringLiteral("ETE.zrd")));
+    const std::vector<DiaryRecord> head = ReadDiaryHead(Path(QStringLiteral("ETE.zrd"))).value;
     ASSERT_EQ(Lines()->count(), 12);
     EXPECT_EQ(LineTexts()[0], MatchLine(head[0], 1, MatchLineLayout::ScoresBesideTeams));
     EXPECT_EQ(LineTexts()[3].left(17), QStringLiteral(" 4   01/01/2027  "));

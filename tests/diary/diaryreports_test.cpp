@@ -2,7 +2,7 @@
 #include "diary/diarytext.h"
 #include "diary/diarywalk.h"
 #include "diary_fixture.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <QMap>
 

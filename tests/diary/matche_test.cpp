@@ -607,8 +607,9 @@ TEST_F(MatcheTest, TeamBoxesOfBlanksNameNoTeamForAnySave)
     Key(Qt::Key_F12);
     ASSERT_EQ(DiaryBytes().size(), 2 * kDiaryRecordSize);
     EXPECT_EQ(Stored(2).HomeTeam, QStringLiteral("Metz        "));
-    EXPECT_EQ(
-        ListMatches(ReadDiaryHead(Path(QStringLiteral("ETE.zrd"))), MatchLineLayout::ScoresAfterTeams).lines.size(), 2);
+    EXPECT_EQ(ListMatches(ReadDiaryHead(Path(QStringLiteral("ETE.zrd"))).value, MatchLineLayout::ScoresAfterTeams)
+                  .lines.size(),
+              2);
 }
 
 // "&Retour" empties the roster boxes while the roster window may still be

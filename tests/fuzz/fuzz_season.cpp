@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList clubs = ClubListOf(league);
     const Season season = SeasonOf(league, clubs, DecodeSeason(file, teamCount));
     // The tally straight from the bytes agrees with the one over decoded days.
-    const Season fast = SeasonOfBytes(league, clubs, file);
+    const Season fast = SeasonOf(league, clubs, DaySeason(file, teamCount));
     if (fast.tally != season.tally || fast.order != season.order)
         std::abort();
     for (int j = 0; j < teamCount; ++j)

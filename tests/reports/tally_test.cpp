@@ -3,7 +3,7 @@
 #include "store/ansi.h"
 #include "store/global.h"
 #include "store/recordfile.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <QFile>
 
@@ -188,7 +188,7 @@ TEST(TallySeason, ReadsTheDaysAsTheSheetShowsThemWithoutCreatingFiles)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("ETE.zrj"));
-    EXPECT_EQ(ReadSeason(file, 10).size(), 18u);
+    EXPECT_EQ(ReadSeason(file, 10).value.size(), 18u);
     EXPECT_FALSE(QFile::exists(file));
 
     // Day 2 only: team 0 at home with 2, a never-written slot 3..4, an index
@@ -199,7 +199,7 @@ TEST(TallySeason, ReadsTheDaysAsTheSheetShowsThemWithoutCreatingFiles)
     day.Teams(6) = 2;
     day.Scores(6) = QStringLiteral("0 ");
     ASSERT_TRUE(RecordFile::Write(file, kDayRecordSize, 2, EncodeDay(day)));
-    const auto season = ReadSeason(file, 10);
+    const auto season = ReadSeason(file, 10).value;
     ASSERT_EQ(season.size(), 18u);
     EXPECT_EQ(season[0][0].team, -1); // day 1 never written
     EXPECT_EQ(season[1][0].team, 0);
@@ -233,7 +233,7 @@ TEST(ComputeSeason, HoldsTheClubsTallyOrderDayPointsAndTitles)
     WriteDayFile(dayFile, 2,
                  MakeDay(QStringLiteral("08/09/2026"), {0, 1}, {QStringLiteral("3 "), QStringLiteral("0 ")}));
 
-    const Season season = ComputeSeason(league, dayFile);
+    const Season season = ComputeSeason(league, dayFile).value;
     ASSERT_EQ(season.TeamCount(), 10);
     EXPECT_EQ(season.clubs, ClubListOf(league));
     EXPECT_EQ(season.title, QStringLiteral("COUPE D'ÉTÉ - SENIOR"));
@@ -321,7 +321,7 @@ TEST(TallyDayFile, AgreesWithTheTallyOfTheDecodedDays)
             clubs << QStringLiteral("CLUB %1").arg(QChar('A' + j));
         DayPointsTable slow{}, fast{};
         const auto expected = TallySeason(DecodeSeason(file, n), PointsScheme{3, 1, 0}, clubs, slow);
-        EXPECT_EQ(TallyDayFile(file, PointsScheme{3, 1, 0}, clubs, fast), expected) << n;
+        EXPECT_EQ(TallyDayFile(DaySeason(file, n), PointsScheme{3, 1, 0}, clubs, fast), expected) << n;
         EXPECT_EQ(fast, slow) << n;
     }
 }

@@ -1,6 +1,6 @@
 #include "reports/teamresults.h"
 #include "store/matchdays.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +109,7 @@ TEST(TeamResults, TheDaysReadAreThoseOfTheLeague)
         QStringList clubs;
         for (int j = 0; j < n; ++j)
             clubs << QStringLiteral("CLUB %1").arg(QChar('A' + j));
-        const std::vector<DayRecord> days = DayRecordsOf(file, n);
+        const std::vector<DayRecord> days = DaySeason(file, n).Days();
         EXPECT_EQ(int(days.size()), 2 * n - 2);
         const std::vector<TeamMatch> matches = TeamMatches(days, clubs, clubs.first(), ResultFilter::All);
         ASSERT_EQ(int(matches.size()), 2 * n - 2);

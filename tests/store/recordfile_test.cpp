@@ -1,7 +1,7 @@
 #include "store/global.h"
 #include "store/recordfile.h"
 #include "store/records.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,7 +146,7 @@ TEST_F(RecordFileTest, DayRecordsThroughTheLeagueState)
     EXPECT_EQ(League().DayFileName, Path("ETE.zrj"));
     EXPECT_EQ(RecordFile::Length(Path("ETE.zrj")), 172);
     EXPECT_EQ(League().DayBuffer, r);
-    EXPECT_EQ(ReadDayRecord(2), r);
+    EXPECT_EQ(ReadDayRecord(2).value, r);
     // The first record was never written: zeros, except the blank of the
     // empty-file rule at offset 0.
     EXPECT_EQ(FileBytes(Path("ETE.zrj")).left(86), QByteArray(" ") + QByteArray(85, '\0'));

@@ -1,6 +1,6 @@
 #include "store/global.h"
 #include "store/records.h"
-#include "support/fixtures.h"
+#include "support/corefixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>

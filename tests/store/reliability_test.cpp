@@ -114,9 +114,9 @@ TEST_F(ReliabilityTest, FilesThatAreNotRegularAreRefusedWithoutBeingRead)
         EXPECT_FALSE(RecordFile::Readable(Path(name))) << name;
         EXPECT_EQ(RecordFile::Read(Path(name), kDayRecordSize, 1, true), QByteArray(kDayRecordSize, '\0')) << name;
         EXPECT_FALSE(RecordFile::Write(Path(name), kDayRecordSize, 1, QByteArray(kDayRecordSize, 'x'))) << name;
-        EXPECT_FALSE(ComputeSeason(league, Path(name)).dayFileReadable) << name;
+        EXPECT_FALSE(ComputeSeason(league, Path(name)).readable) << name;
     }
-    EXPECT_TRUE(ComputeSeason(league, Path("ABSENT.zrj")).dayFileReadable);
+    EXPECT_TRUE(ComputeSeason(league, Path("ABSENT.zrj")).readable);
     EXPECT_FALSE(QFileInfo::exists(Path("ABSENT.zrj")));
 }
 
@@ -127,7 +127,7 @@ TEST_F(ReliabilityTest, ASeasonReadsNoMoreThanItsDays)
     WriteDayFile(day, 1, MakeDay(QStringLiteral("01/09/2026"), {0, 1}, {QStringLiteral("2 "), QStringLiteral("1 ")}));
     QFile f(day);
     ASSERT_TRUE(f.resize(qint64(6) << 30)); // sparse: no disk space taken
-    const std::vector<SeasonDay> season = ReadSeason(day, 18);
+    const std::vector<SeasonDay> season = ReadSeason(day, 18).value;
     ASSERT_EQ(season.size(), 34u);
     EXPECT_EQ(season[0][0].team, 0);
     EXPECT_EQ(season[0][0].score, QStringLiteral("2 "));

@@ -12,7 +12,6 @@
 #include "store/ansi.h"
 #include "store/dayfile.h"
 #include "store/global.h"
-#include "store/recordfile.h"
 #include "store/texts.h"
 
 #include <QStringList>
@@ -92,9 +91,10 @@ Opened OpenLeague(const QString& path, bool needDays = true)
     if (!needDays)
         return o;
     // A missing match-day file is a league with nothing played; one that is
-    // there and cannot be read would print a table of zeros that lies. It is
-    // refused here, once, so the commands' reads below need not look again.
-    if (!RecordFile::Readable(o.dayFile))
+    // there and cannot be read would print a table of zeros that lies. The
+    // read says which; it is refused here, once, so the commands' reads below
+    // need not look again.
+    if (!DayFile::ReadSeason(o.dayFile, o.league.TeamCount).readable)
         o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(o.dayFile), 1);
     return o;
 }

@@ -4,7 +4,7 @@
 #include "app/cli.h"
 
 #include "diary/balance.h"
-#include "diary/diarytext.h"
+#include "diary/diaryreports.h"
 #include "diary/diarywalk.h"
 #include "reports/season.h"
 #include "reports/seasonreports.h"
@@ -12,7 +12,6 @@
 #include "store/ansi.h"
 #include "store/dayfile.h"
 #include "store/global.h"
-#include "store/recordfile.h"
 #include "store/texts.h"
 
 #include <QStringList>
@@ -92,9 +91,10 @@ Opened OpenLeague(const QString& path, bool needDays = true)
     if (!needDays)
         return o;
     // A missing match-day file is a league with nothing played; one that is
-    // there and cannot be read would print a table of zeros that lies. It is
-    // refused here, once, so the commands' reads below need not look again.
-    if (!RecordFile::Readable(o.dayFile))
+    // there and cannot be read would print a table of zeros that lies. The
+    // read says which; it is refused here, once, so the commands' reads below
+    // need not look again.
+    if (!DayFile::ReadSeason(o.dayFile, o.league.TeamCount).readable)
         o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(o.dayFile), 1);
     return o;
 }
@@ -132,18 +132,36 @@ int Print(const QString& text)
     return Fail(QStringLiteral("Impossible d'écrire la sortie standard") + why, 1);
 }
 
-// A report in the format asked for: the aligned table or CSV.
-int Print(const Report& report, Output format)
+// A report in the format asked for: the aligned table, CSV, or a web page
+// named `page` (its first title line first), with `note` under its title.
+int Print(const Report& report, Output format, const QString& page = {}, const QString& note = {})
 {
-    return Print(format == Output::Csv ? CsvTable(report) : TextTable(report));
+    switch (format) {
+    case Output::Csv: return Print(CsvTable(report));
+    case Output::Html: return Print(HtmlPage(report, page, note));
+    case Output::Table:
+    case Output::Window: break;
+    }
+    return Print(TextTable(report));
+}
+
+// Takes `--html` out of the arguments: the format becomes the web page.
+// False when another file format was asked for as well.
+bool TakeHtml(QStringList& args, Output& format)
+{
+    if (args.removeAll(QStringLiteral("--html")) == 0)
+        return true;
+    if (format == Output::Csv)
+        return false;
+    format = Output::Html;
+    return true;
 }
 
 int Standings(QStringList args, Output format)
 {
     bool bad = false;
     const std::optional<QString> journee = TakeValue(args, QStringLiteral("--journee"), bad);
-    const bool html = args.removeAll(QStringLiteral("--html")) > 0;
-    if (bad || (html && format == Output::Csv))
+    if (bad || !TakeHtml(args, format))
         return Usage();
     if (const int error = CheckWords(args, 1))
         return error;
@@ -165,15 +183,15 @@ int Standings(QStringList args, Output format)
     } else {
         season = ComputeSeason(o.league, o.dayFile).value;
     }
-    if (html) {
+    if (format == Output::Html) {
         const int n = season.TeamCount();
         const std::vector<DayRecord> days = DayFile::ReadSeason(o.dayFile, n, upTo).value.Days();
         PlayedDay played;
         played.day = LastPlayedDay(days, n);
         if (played.day > 0)
             played.date = ControlText(days[size_t(played.day - 1)].Date);
-        return Print(
-            HtmlPage(StandingsReport(season, o.league.Names(1)), QStringLiteral("Classement"), PlayedDayNote(played)));
+        return Print(StandingsReport(season, o.league.Names(1)), format, QStringLiteral("Classement"),
+                     PlayedDayNote(played));
     }
     return Print(StandingsReport(season), format);
 }
@@ -284,36 +302,42 @@ OpenedDiary OpenDiary(const QString& path)
 
 int Matches(QStringList args, Output format)
 {
+    if (!TakeHtml(args, format))
+        return Usage();
     if (const int error = CheckWords(args, 1))
         return error;
     const OpenedDiary d = OpenDiary(args.at(0));
     if (d.error)
         return d.error;
     const MatchListing listing = ListMatches(d.head, MatchLineLayout::ScoresBesideTeams);
-    return Print(format == Output::Csv ? MatchesCsv(listing, d.head) : MatchesText(listing));
+    return Print(MatchesReport(listing, d.head), format, QStringLiteral("Matches du carnet"));
 }
 
 int Players(QStringList args, Output format)
 {
     bool bad = false;
     const std::optional<QString> list = TakeValue(args, QStringLiteral("--liste"), bad);
-    if (bad)
+    if (bad || !TakeHtml(args, format))
         return Usage();
     if (const int error = CheckWords(args, 1))
         return error;
     const struct {
         const char* name;
         PlayerListKind kind;
-    } kinds[] = {{"joues", PlayerListKind::Appearances},
-                 {"buts", PlayerListKind::Goals},
-                 {"jaunes", PlayerListKind::YellowCards},
-                 {"rouges", PlayerListKind::RedCards},
-                 {"blesses", PlayerListKind::Injuries}};
+        const char* page;
+    } kinds[] = {{"joues", PlayerListKind::Appearances, "Matches joués"},
+                 {"buts", PlayerListKind::Goals, "Liste des buteurs"},
+                 {"jaunes", PlayerListKind::YellowCards, "Cartons jaunes"},
+                 {"rouges", PlayerListKind::RedCards, "Cartons rouges"},
+                 {"blesses", PlayerListKind::Injuries, "Joueurs blessés"}};
     std::optional<PlayerListKind> kind;
+    QString page = QStringLiteral("Joueurs");
     if (list) {
         for (const auto& k : kinds)
-            if (*list == QLatin1String(k.name))
+            if (*list == QLatin1String(k.name)) {
                 kind = k.kind;
+                page = QString::fromUtf8(k.page);
+            }
         if (!kind)
             return Fail(QStringLiteral("Liste inconnue : ") + PrintableText(*list) +
                             QStringLiteral(" (joues, buts, jaunes, rouges ou blesses)"),
@@ -325,10 +349,9 @@ int Players(QStringList args, Output format)
     const Roster roster = StoredRoster(d.head);
     if (kind) {
         const QList<RankedPlayer> rows = RankedList(CountPlayers(d.head, roster, *kind).count, roster);
-        return Print(format == Output::Csv ? RankedCsv(rows) : RankedText(rows));
+        return Print(RankedReport(rows), format, page);
     }
-    const QList<PlayerTotals> rows = RosterTotals(d.head, roster);
-    return Print(format == Output::Csv ? PlayersCsv(rows) : PlayersText(rows));
+    return Print(PlayersReport(RosterTotals(d.head, roster)), format, page);
 }
 
 int Balance(QStringList args, Output format)
@@ -349,7 +372,7 @@ int Balance(QStringList args, Output format)
             ++kinds;
         }
     }
-    if (bad || kinds > 1)
+    if (bad || kinds > 1 || !TakeHtml(args, format))
         return Usage();
     if (const int error = CheckWords(args, 1))
         return error;
@@ -372,8 +395,7 @@ int Balance(QStringList args, Output format)
     const QList<BalanceRow> rows =
         BalanceRows(CountBalance(d.head, variant, slot, team), variant == BalanceVariant::Player,
                     gSpreadsheet ? QLatin1Char(',') : QLatin1Char('.'));
-    return Print(format == Output::Csv ? BalanceCsv(rows)
-                                       : BalanceText(BalanceTitle(variant, name, team), name, team, rows));
+    return Print(BalanceReport(BalanceTitle(variant, name, team), name, team, rows), format);
 }
 
 } // namespace
@@ -381,11 +403,12 @@ int Balance(QStringList args, Output format)
 const std::vector<CliCommand>& CliCommands()
 {
     const CliOptionGroup spreadsheet = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}};
+    const CliOptionGroup files = {
+        {QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--html"), {}}};
     static const std::vector<CliCommand> commands = {
         {QStringLiteral("classement"),
          QStringLiteral("FICHIER.zrv"),
-         {{{QStringLiteral("--journee"), QStringLiteral("N")}},
-          {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--html"), {}}}},
+         {{{QStringLiteral("--journee"), QStringLiteral("N")}}, files},
          QStringLiteral("Le classement, ou tel qu'il était après une journée ; en page web avec --html."),
          Standings},
         {QStringLiteral("resultats"),
@@ -406,19 +429,19 @@ const std::vector<CliCommand>& CliCommands()
          SeasonReport<EvolutionReport>},
         {QStringLiteral("matches"),
          QStringLiteral("FICHIER.zrv"),
-         {spreadsheet},
+         {files},
          QStringLiteral("Les matches du carnet de l'équipe."),
          Matches},
         {QStringLiteral("joueurs"),
          QStringLiteral("FICHIER.zrv"),
-         {{{QStringLiteral("--liste"), QStringLiteral("joues|buts|jaunes|rouges|blesses")}}, spreadsheet},
+         {{{QStringLiteral("--liste"), QStringLiteral("joues|buts|jaunes|rouges|blesses")}}, files},
          QStringLiteral("Les joueurs avec les nombres des cinq listes, ou une seule liste classée."),
          Players},
         {QStringLiteral("bilan"),
          QStringLiteral("FICHIER.zrv"),
          {{{QStringLiteral("--joueur"), QStringLiteral("N")}},
           {{QStringLiteral("--championnat"), {}}, {QStringLiteral("--coupe"), {}}, {QStringLiteral("--amical"), {}}},
-          spreadsheet},
+          files},
          QStringLiteral("Le bilan d'un joueur à côté de celui de l'équipe, pour une sorte de match ou toutes."),
          Balance},
     };

@@ -221,8 +221,9 @@ void Feuille4::SetRowVisible(int row, bool visible)
         cell->setVisible(visible);
 }
 
-void Feuille4::Present(int standingsDay)
+void Feuille4::Present(const ShownDay& shown)
 {
+    const int standingsDay = shown.day;
     const LeagueState& s = League();
     const QString dayFile = DayFileNameOf(s.LeagueFileName);
     const ReadResult<Season> read = ComputeSeason(s.Record, s.Clubs, dayFile);
@@ -263,13 +264,13 @@ void Feuille4::Present(int standingsDay)
     SetTextIfChanged(label4_, season.title);
     SetTextIfChanged(label5_, season.division);
 
-    SetTextIfChanged(dateMatche_, s.DayDate);
+    SetTextIfChanged(dateMatche_, shown.date);
     for (int i = 1; i <= kMaxTeams; ++i) {
         QLabel* name = panelNames_[i - 1];
         QLabel* score = panelScores_[i - 1];
         if (i <= n) {
-            SetTextIfChanged(name, UpperAnsi(s.DayTeamNames(i).trimmed()));
-            SetTextIfChanged(score, s.DayScores(i));
+            SetTextIfChanged(name, UpperAnsi(shown.teamNames(i).trimmed()));
+            SetTextIfChanged(score, shown.scores(i));
             SetBackColour(name, kPanelGrey);
         }
         name->setVisible(i <= n);

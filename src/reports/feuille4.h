@@ -18,7 +18,7 @@ class Feuille4 : public QMainWindow, public StandingsPort, public Activatable {
 public:
     explicit Feuille4(QWidget* parent = nullptr);
 
-    void Present(int standingsDay) override;
+    void Present(const ShownDay& shown) override;
     void OnActivated() override;
 
     void Retour();

@@ -407,8 +407,8 @@ void Feuille3::ReadDay(int day)
     // never written) shows as an empty box, ready for a date to be typed.
     const QString date = ControlText(record.Date);
     dateText_->setText(date.trimmed().isEmpty() ? QString() : date);
-    s.DayDate = dateText_->text();
-    s.KeptReserved = record.Reserved;
+    state_.DayDate = dateText_->text();
+    state_.KeptReserved = record.Reserved;
     const int n = TeamCount();
     ClearNeverWrittenSlots(record, n);
     for (int k = 1; k <= n; ++k) {
@@ -418,18 +418,18 @@ void Feuille3::ReadDay(int day)
         // league of the same name) shows as no team.
         SelectTeam(k, index);
         score_[k - 1]->setText(ControlText(record.Scores(k)));
-        s.DayTeamNames(k) = club->currentIndex() >= 0 ? club->currentText() : QString();
-        s.DayScores(k) = score_[k - 1]->text();
+        state_.DayTeamNames(k) = club->currentIndex() >= 0 ? club->currentText() : QString();
+        state_.DayScores(k) = score_[k - 1]->text();
     }
-    s.DayBuffer = record;
+    state_.DayBuffer = record;
     MarkShownDaySaved(day);
 }
 
 DayRecord Feuille3::ShownRecord() const
 {
-    DayRecord record = League().DayBuffer;
+    DayRecord record = state_.DayBuffer;
     record.Date = FitText(dateText_->text(), kDateFieldWidth);
-    record.Reserved = League().KeptReserved;
+    record.Reserved = state_.KeptReserved;
     for (int k = 1; k <= TeamCount(); ++k) {
         record.Teams(k) = qint16(club_[k - 1]->currentIndex());
         record.Scores(k) = FitText(score_[k - 1]->text(), kScoreFieldWidth);
@@ -449,8 +449,8 @@ void Feuille3::ForgetShownDay()
     shownDay_ = 0;
     shownFile_.clear();
     savedShown_ = DayRecord{};
-    League().DayBuffer = DayRecord{};
-    League().KeptReserved = 0;
+    state_.DayBuffer = DayRecord{};
+    state_.KeptReserved = 0;
 }
 
 QString Feuille3::OpenDayFile() const
@@ -489,12 +489,11 @@ bool Feuille3::SaveUnsavedEdits()
 
 void Feuille3::KeepShownDayForStandings()
 {
-    LeagueState& s = League();
-    s.DayDate = dateText_->text();
+    state_.DayDate = dateText_->text();
     for (int k = 1; k <= TeamCount(); ++k) {
         QComboBox* club = club_[k - 1];
-        s.DayTeamNames(k) = club->currentIndex() >= 0 ? club->currentText() : QString();
-        s.DayScores(k) = score_[k - 1]->text();
+        state_.DayTeamNames(k) = club->currentIndex() >= 0 ? club->currentText() : QString();
+        state_.DayScores(k) = score_[k - 1]->text();
     }
 }
 
@@ -512,7 +511,10 @@ bool Feuille3::WriteDay(int day)
     // since it opened) hold nothing of it to save.
     if (!ShowsDayOfOpenLeague())
         return true;
-    if (!WriteDayRecord(day, ShownRecord())) {
+    // The buffer holds what the save wrote, or tried to write: a command
+    // that goes on after a refused save (a swap) works on what is shown.
+    state_.DayBuffer = ShownRecord();
+    if (!WriteDayRecord(day, state_.DayBuffer)) {
         ReportWriteFailure(s.DayFileName);
         return false;
     }
@@ -576,7 +578,7 @@ void Feuille3::ShowStandings()
     const int shown = s.CurrentDay;
     s.CurrentDay = 1;
     if (auto* standings = Forms::Get<StandingsPort>(FormName::Standings))
-        standings->Present(shown);
+        standings->Present(ShownDay{shown, state_.DayDate, state_.DayTeamNames, state_.DayScores});
 }
 
 bool Feuille3::SaveShownDay()
@@ -728,7 +730,7 @@ void Feuille3::SwapTeams()
                                                 QStringLiteral("Confirmation ! :"), Services::Buttons::OkCancel);
     if (answer != Services::Answer::Ok)
         return;
-    const DayRecord& b = s.DayBuffer;
+    const DayRecord& b = state_.DayBuffer;
     for (int h = 1; h < TeamCount(); h += 2) {
         const int a = h + 1;
         SelectTeam(h, b.Teams(a));
@@ -773,7 +775,7 @@ void Feuille3::CopyReturnLeg()
     }
     journeeLabel_->setText(answer);
     s.CurrentDay = qint16(target);
-    const DayRecord b = s.DayBuffer;
+    const DayRecord b = state_.DayBuffer;
     for (int h = 1; h < TeamCount(); h += 2) {
         const int a = h + 1;
         SelectTeam(h, b.Teams(a));

@@ -1,5 +1,6 @@
 #pragma once
 #include "sheet/colouring.h"
+#include "sheet/sheetstate.h"
 #include "store/dayfile.h"
 #include "store/records.h"
 #include "store/ui/forms.h"
@@ -28,6 +29,8 @@ public:
     // Reads match day `day` from the match-day file and shows it. A read of
     // day 0 only makes sure the file exists.
     void ReadDay(int day);
+    // What the sheet keeps of the day on screen.
+    const SheetState& State() const { return state_; }
     // Saves the displayed day as record `day`. On failure the user is told
     // and false is returned.
     bool WriteDay(int day);
@@ -150,4 +153,5 @@ private:
     int shownDay_ = 0;
     QString shownFile_;
     DayRecord savedShown_;
+    SheetState state_;
 };

@@ -82,6 +82,5 @@ bool WriteDayRecord(int day, const DayRecord& record)
 {
     LeagueState& s = League();
     s.DayFileName = DayFileNameOf(s.LeagueFileName);
-    s.DayBuffer = record;
     return DayFile::WriteDay(s.DayFileName, day, record);
 }

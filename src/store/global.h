@@ -21,13 +21,8 @@ struct LeagueState {
     bool IsOpen = false;
     QStringList Clubs;
 
-    // State of the match-day file.
+    // The match-day file's name, as the last read or write named it.
     QString DayFileName;
-    DayRecord DayBuffer;           // last day record read or written
-    QString DayDate;               // date box right after the last read
-    Slots18<QString> DayTeamNames; // club chosen per slot by the last read
-    Slots18<QString> DayScores;    // score box per slot after the last read
-    qint32 KeptReserved = 0;       // reserved field of the last day read
 
     QString DiaryFileName;
 };

@@ -1,6 +1,6 @@
 // The report model's writers on a small report of their own: what each
 // format makes of the same columns and rows.
-#include "reports/report.h"
+#include "store/report.h"
 
 #include <gtest/gtest.h>
 
@@ -81,3 +81,81 @@ TEST(ReportWriters, ColumnsAndCellsPerOutput)
     EXPECT_EQ(r.CellsIn(0, Output::Window),
               (QStringList{QStringLiteral("1"), QStringLiteral("LONGUE EQUIPE "), QStringLiteral("12")}));
 }
+
+namespace {
+
+// Two columns and two rows: a name cut to 6, a count of 4.
+Report Small()
+{
+    Column name;
+    name.key = name.heading = QStringLiteral("Nom");
+    name.width = 6;
+    name.align = Align::Left;
+    Column count;
+    count.key = count.heading = QStringLiteral("Val");
+    count.width = 4;
+    Report r;
+    r.columns = {name, count};
+    r.rows.append(Row{{QStringLiteral(" ab "), QStringLiteral("1")}, {}, {}});
+    r.rows.append(Row{{QStringLiteral("c"), QStringLiteral("")}, {}, {}});
+    return r;
+}
+
+struct LayoutCase {
+    const char* what;
+    void (*change)(Report&);
+    const char* table;
+};
+
+class TextTableLayouts : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(TextTableLayouts, WriteWhatTheReportAsks)
+{
+    Report r = Small();
+    GetParam().change(r);
+    EXPECT_EQ(TextTable(r), QString::fromUtf8(GetParam().table)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextTableLayouts,
+    ::testing::Values(
+        LayoutCase{"as it is", [](Report&) {}, "Nom    Val\nab       1\nc         \n"},
+        LayoutCase{"blanks kept", [](Report& r) { r.columns[0].blanksKept = true; },
+                   "Nom    Val\n ab      1\nc         \n"},
+        LayoutCase{"an empty last cell omitted, a suffix",
+                   [](Report& r) {
+                       r.columns[1].emptyOmitted = true;
+                       r.columns[1].suffix = QStringLiteral(" %");
+                   },
+                   "Nom    Val %\nab       1 %\nc     \n"},
+        LayoutCase{"no heading line", [](Report& r) { r.heading = TableHeading::None; }, "ab       1\nc         \n"},
+        LayoutCase{"a heading over rows", [](Report& r) { r.heading = TableHeading::WithRows; },
+                   "Nom    Val\nab       1\nc         \n"},
+        LayoutCase{"a heading over no rows",
+                   [](Report& r) {
+                       r.heading = TableHeading::WithRows;
+                       r.rows.clear();
+                   },
+                   ""},
+        LayoutCase{"a heading always, even over no rows", [](Report& r) { r.rows.clear(); }, "Nom    Val\n"},
+        LayoutCase{"lines above a row, made printable",
+                   [](Report& r) {
+                       r.rows[1].linesAbove = {QString(), QStringLiteral("Section <\x01>")};
+                   },
+                   "Nom    Val\nab       1\n\nSection <?>\nc         \n"}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ReportWriters, LinesAboveAndSuffixesAreTheTextTablesOnly)
+{
+    Report plain = Small();
+    Report marked = Small();
+    marked.rows[1].linesAbove = {QStringLiteral("Section")};
+    marked.columns[1].suffix = QStringLiteral(" %");
+    marked.columns[1].emptyOmitted = true;
+    marked.columns[0].blanksKept = true;
+    EXPECT_EQ(CsvTable(marked), CsvTable(plain));
+    EXPECT_EQ(HtmlTable(marked), HtmlTable(plain));
+    EXPECT_EQ(CsvTable(marked), QStringLiteral("Nom,Val\nab,1\nc,\n"));
+}
+
+} // namespace

@@ -46,6 +46,8 @@ protected:
         WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), league);
         return OpenThroughSelection(QStringLiteral("ETE.zrv"));
     }
+    // What the sheet keeps of the day it shows.
+    const SheetState& State() { return qobject_cast<Feuille3*>(Forms::Loaded(FormName::Sheet))->State(); }
 };
 
 } // namespace
@@ -88,7 +90,7 @@ TEST_F(SheetDisplayTest, DayOneIsShownAndColouredAtActivation)
         EXPECT_EQ(TextColour(Score(e.slot)), PaletteColour(e.score)) << e.slot;
     }
 
-    const LeagueState& s = League();
+    const SheetState& s = State();
     EXPECT_EQ(s.DayDate, QStringLiteral("05/03/2026"));
     EXPECT_EQ(s.DayTeamNames(1).trimmed(), QStringLiteral("VAILLANTE"));
     EXPECT_EQ(s.DayScores(3), QStringLiteral("f ")); // as read, before colouring
@@ -121,7 +123,7 @@ TEST_F(SheetDisplayTest, ADayNeverSavedShowsNothingAndIndexesOutOfRangeShowNoTea
     }
     // A date of ten blanks shows as an empty box, ready for typing.
     EXPECT_EQ(Date()->text(), QString());
-    EXPECT_EQ(League().DayTeamNames(1), QString());
+    EXPECT_EQ(State().DayTeamNames(1), QString());
 }
 
 TEST_F(SheetDisplayTest, MissingDayFileShowsAnEmptyDay)

@@ -211,3 +211,54 @@ TEST_F(SheetLeaguesTest, ColoursAndClubListsFollowTheLeagueOpened)
     EXPECT_EQ(TextColour(Club(1)), PaletteColour(kMagenta));
     EXPECT_EQ(Club(2)->currentText().trimmed(), QStringLiteral("EQUIPE B"));
 }
+
+// The sheet keeps the day record it last read or saved beside its controls:
+// after a save it holds the record the save wrote, the reserved field the
+// file held included, for each of two leagues opened one after another.
+TEST_F(SheetLeaguesTest, TheSheetsBufferHoldsTheRecordASaveWrote)
+{
+    const struct {
+        const char* league;
+        const char* date;
+        QList<int> teams;
+        const char* lastScore;
+        qint32 reserved;
+    } cases[] = {{"ETE.zrv", "01/02/2026", {1, 0, 3, 2, 5, 4, 7, 6, 9, 8}, "0 ", 77},
+                 {"HIVER.zrv", "03/04/2027", {2, 3, 0, 1, 6, 7, 4, 5, 8, 9}, "F ", 78}};
+    // Both leagues are in the folder before the first opens.
+    QList<DayRecord> records;
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.league);
+        DayRecord r = MakeDay(QString::fromLatin1(c.date), c.teams,
+                              {QStringLiteral("2 "), QStringLiteral("  "), QStringLiteral("1 "),
+                               QString::fromLatin1(c.lastScore), QStringLiteral("3 "), QStringLiteral("0 "),
+                               QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("1 "), QStringLiteral("1 ")});
+        r.Reserved = c.reserved;
+        WriteLeagueFile(Path(name), MakeLeague(TeamsOf(10)));
+        WriteDayFile(Path(DayName(name)), 2, r);
+        records << r;
+    }
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QString name = QString::fromLatin1(cases[i].league);
+        SCOPED_TRACE(cases[i].league);
+        const DayRecord& r = records[i];
+        if (!sheet_) {
+            sheet_ = qobject_cast<Feuille3*>(OpenThroughSelection(name));
+            ASSERT_NE(sheet_, nullptr);
+        } else {
+            ChangeLeagueTo(name);
+        }
+        Press(Qt::Key_F12); // day 1 saved, day 2 read
+        ASSERT_EQ(DayLabel()->text(), QStringLiteral("2"));
+        EXPECT_EQ(sheet_->State().DayBuffer, r);
+        // A score typed, then the swap, which saves the day shown first; no
+        // swap follows.
+        Score(1)->setText(QStringLiteral("5"));
+        DayRecord saved = r;
+        saved.Scores(1) = QStringLiteral("5 ");
+        services_.answers = {Services::Answer::Cancel};
+        Action("MnPermuter")->trigger();
+        EXPECT_EQ(sheet_->State().DayBuffer, saved);
+        EXPECT_EQ(DecodeDay(FileBytes(Path(DayName(name))).mid(kDayRecordSize, kDayRecordSize)), saved);
+    }
+}

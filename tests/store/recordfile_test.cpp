@@ -145,7 +145,6 @@ TEST_F(RecordFileTest, DayRecordsThroughTheLeagueState)
     ASSERT_TRUE(WriteDayRecord(2, r));
     EXPECT_EQ(League().DayFileName, Path("ETE.zrj"));
     EXPECT_EQ(RecordFile::Length(Path("ETE.zrj")), 172);
-    EXPECT_EQ(League().DayBuffer, r);
     EXPECT_EQ(ReadDayRecord(2).value, r);
     // The first record was never written: zeros, except the blank of the
     // empty-file rule at offset 0.

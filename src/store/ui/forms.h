@@ -1,4 +1,6 @@
 #pragma once
+#include "store/records.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -10,7 +12,8 @@
 // stays hidden), then hidden and shown rather than destroyed. Windows talk
 // to each other only through port interfaces (those below between folders,
 // the diary's own in diary/diaryports.h) and LeagueSession's signals, passing
-// values: no window includes another window's header.
+// values: no window includes another window's header, but for the team
+// choice, which still hands its team to the team results window directly.
 class Forms {
 public:
     using Factory = std::function<QWidget*()>;
@@ -90,14 +93,24 @@ public:
     virtual void Present() = 0;
 };
 
+// The day the sheet showed when the standings were asked for: its number,
+// its date and, slot by slot, the club chosen and the score typed, as the
+// standings' day panel repeats them.
+struct ShownDay {
+    int day = 0;
+    QString date;
+    Slots18<QString> teamNames;
+    Slots18<QString> scores;
+};
+
 // The standings window.
 class StandingsPort {
 public:
     virtual ~StandingsPort() = default;
     // Lays the window out for the open league, computes its season from the
-    // match-day file, shows the window and fills its rows. `standingsDay` is
-    // the day the sheet showed.
-    virtual void Present(int standingsDay) = 0;
+    // match-day file, shows the window and fills its rows; its panel shows
+    // `shown`.
+    virtual void Present(const ShownDay& shown) = 0;
 };
 
 // The diary's match window.

@@ -36,6 +36,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -535,6 +536,26 @@ void BM_DiaryMatchListF9(benchmark::State& state)
                 [](DiaryProgram& d) { QTest::keyClick(d.window, Qt::Key_F9); });
 }
 BENCHMARK(BM_DiaryMatchListF9)->Arg(1000)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
+
+// F9 just after the match shown was changed (its home score set anew, inside
+// the clock: microseconds), so that the list's save rewrites it and the
+// diary is not the one listed before.
+void BM_DiaryMatchListAfterChange(benchmark::State& state)
+{
+    int round = 0;
+    DiaryReport(state, int(state.range(0)), FormName::MatchList, "mnRetour", [&round](DiaryProgram& d) {
+        auto* score = d.Child<QLineEdit>("scoreA(0)");
+        score->setText(QString::number(++round % 10));
+        QTest::keyClick(d.window, Qt::Key_F9);
+    });
+}
+BENCHMARK(BM_DiaryMatchListAfterChange)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(7000)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMicrosecond);
 
 // The five player lists from their buttons: 0 appearances, 1 goals, 2
 // injured, 3 yellow cards, 4 red cards.

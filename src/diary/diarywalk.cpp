@@ -186,9 +186,23 @@ MatchListing ListMatchesKept(const SharedDiaryHead& head, MatchLineLayout layout
     if (!head)
         return ListMatches({}, layout);
     Kept& k = kept[layout == MatchLineLayout::ScoresBesideTeams ? 0 : 1];
-    if (k.head != head)
-        k = Kept{head, ListMatches(*head, layout)};
-    return k.listing;
+    if (k.head == head)
+        return k.listing;
+    // Another diary, or this one changed: a line depends only on its record
+    // and its number, so the line of a record equal to the one listed
+    // before at the same number is that line again.
+    MatchListing listing;
+    listing.layout = layout;
+    int n = 1;
+    for (; !IsEmptyDiaryRecord(RecordAt(*head, n)); ++n) {
+        const DiaryRecord& r = RecordAt(*head, n);
+        const bool same = k.head && n <= k.listing.lines.size() && r == RecordAt(*k.head, n);
+        listing.lines << (same ? k.listing.lines.at(n - 1) : MatchLine(r, n, layout));
+        listing.numbers << n;
+    }
+    listing.end = StoppedAt(n);
+    k = Kept{head, listing};
+    return listing;
 }
 
 PlayerCounts CountPlayers(const std::vector<DiaryRecord>& head, const Roster& names, PlayerListKind kind)

@@ -180,3 +180,64 @@ TEST(DiaryWalkEnd, LeavesTheWindowAsReadingEveryRecordWould)
     }
     EXPECT_GT(cases, 5000);
 }
+
+// The match list of the kept records is the list of a fresh read, in both
+// layouts, after each change of the diary: a match changed, added, erased,
+// a record cut, another diary, the file gone.
+TEST_F(DiaryHeadKept, TheKeptMatchListIsTheListOfTheFileAfterEachChange)
+{
+    const DiaryRecord lyon = Match("Equipe A", "Lyon", "3", "1", 1, 0, {{0, "2"}});
+    const DiaryRecord nice = Match("Nice", "Equipe A", "1", "1", 2, 1, {{1, "1"}});
+    const struct {
+        const char* step;
+        const char* file;
+        std::function<void()> change;
+    } steps[] = {
+        {"three matches", "ETE.zrd",
+         [&] {
+             Write("ETE.zrd", 1, lyon);
+             Write("ETE.zrd", 2, nice);
+             Write("ETE.zrd", 3, lyon);
+         }},
+        {"unchanged", "ETE.zrd", [] {}},
+        {"match 2's score", "ETE.zrd",
+         [&] {
+             DiaryRecord r = nice;
+             r.HomeScore = QStringLiteral("5 ");
+             Write("ETE.zrd", 2, r);
+         }},
+        {"match 1's date", "ETE.zrd",
+         [&] {
+             DiaryRecord r = lyon;
+             r.DateOfMatch = QStringLiteral("02/02/2027");
+             Write("ETE.zrd", 1, r);
+         }},
+        {"a fourth match", "ETE.zrd", [&] { Write("ETE.zrd", 4, nice); }},
+        {"match 3 erased", "ETE.zrd", [&] { Write("ETE.zrd", 3, ErasedMatch()); }},
+        {"cut inside match 2", "ETE.zrd",
+         [&] {
+             QFile f(Path("ETE.zrd"));
+             ASSERT_TRUE(f.resize(kDiaryRecordSize + 100));
+         }},
+        {"another diary", "HIVER.zrd",
+         [&] {
+             Write("HIVER.zrd", 1, nice);
+             Write("HIVER.zrd", 2, nice);
+         }},
+        {"the first again", "ETE.zrd", [] {}},
+        {"gone", "ETE.zrd", [&] { ASSERT_TRUE(QFile::remove(Path("ETE.zrd"))); }},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        const SharedDiaryHead kept = ReadDiaryHeadKept(Path(s.file)).value;
+        for (MatchLineLayout layout : {MatchLineLayout::ScoresAfterTeams, MatchLineLayout::ScoresBesideTeams}) {
+            const MatchListing listed = ListMatchesKept(kept, layout);
+            const MatchListing fresh = ListMatches(ReadDiaryHead(Path(s.file)).value, layout);
+            EXPECT_EQ(listed.lines, fresh.lines) << s.step;
+            EXPECT_EQ(listed.numbers, fresh.numbers) << s.step;
+            EXPECT_EQ(listed.end.matchNo, fresh.end.matchNo) << s.step;
+            EXPECT_EQ(listed.end.lastRead, fresh.end.lastRead) << s.step;
+            EXPECT_EQ(listed.layout, layout) << s.step;
+        }
+    }
+}

@@ -1,8 +1,10 @@
 // The commands of the windows on a full 18-team season (34 match days), on
 // Qt's offscreen platform, each against its yardstick measured in the same
 // run: a full repaint of the window it ends on, or a bare read of the file.
-// A command is timed from the key to painted: its handler, then the paint of
-// what it made dirty, as the event loop would do it next.
+// A command is timed as the user waits: from the key or click sent, through
+// its handler and every piece of work it queued (a window's show, a chart
+// view laid out, the paints), until the event loop has nothing left to do
+// and the final state is painted.
 // Counters: "ratio" = median command time / median yardstick time, "p90_us"
 // = 90th percentile of the command, "yardstick_us" = median yardstick.
 //
@@ -17,6 +19,7 @@
 // names another folder: run once with it on disk to see the cost of the sync
 // that every save pays.
 #include "app/register_forms.h"
+#include "fulldiary.h"
 #include "fullseason.h"
 #include "reports/season.h"
 #include "store/global.h"
@@ -32,7 +35,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,10 +108,46 @@ struct Program {
 };
 
 // What the event loop would paint next: the regions the command made dirty.
-// "Key to painted" is the command plus this, as the user sees it.
 void PaintPending(QWidget* window)
 {
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
+// Counts every event the application delivers, so that the clock stops only
+// once a turn of the event loop finds nothing left to deliver.
+class EventCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++count;
+        return false;
+    }
+    qint64 count = 0;
+};
+
+EventCounter& Counter()
+{
+    static EventCounter* counter = [] {
+        auto* c = new EventCounter;
+        QCoreApplication::instance()->installEventFilter(c);
+        return c;
+    }();
+    return *counter;
+}
+
+// Runs the event loop until it is idle: what the command queued (shows,
+// layouts, a chart view's scene, the paints of every window) is done, as the
+// user sees it done.
+void Settle()
+{
+    EventCounter& counter = Counter();
+    for (int round = 0; round < 100; ++round) {
+        const qint64 before = counter.count;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (counter.count == before)
+            return;
+    }
 }
 
 double Median(std::vector<double> v)
@@ -156,9 +198,10 @@ struct Samples {
     template <class F> void Measure(benchmark::State& state, F&& run)
     {
         QWidget* window = nullptr;
+        Settle();
         const double t = Micros([&] {
             window = run();
-            PaintPending(window);
+            Settle();
         });
         state.SetIterationTime(t / 1e6);
         command.push_back(t);
@@ -190,14 +233,32 @@ void VisitOtherWindow(benchmark::State& state, QWidget* other)
     other->hide();
 }
 
-// A report command of the sheet's menu, to its window shown and painted.
-void ReportCommand(benchmark::State& state, const char* action, const QString& form, bool unloadFirst)
+// Takes the "&Retour" of `form` when it is on screen, as the user does to
+// get back to the window a command starts from.
+void TakeRetour(const QString& form, const char* retour)
+{
+    QWidget* window = Forms::Loaded(form);
+    if (!window || !window->isVisible())
+        return;
+    if (auto* action = window->findChild<QAction*>(QString::fromLatin1(retour)))
+        action->trigger();
+    else if (auto* button = window->findChild<QPushButton*>(QString::fromLatin1(retour)))
+        button->click();
+    Settle();
+}
+
+// A report command of the sheet's menu, to its window shown and painted,
+// from the sheet the user came back to with the window's "&Retour" (or with
+// the window never loaded yet, `unloadFirst`).
+void ReportCommand(benchmark::State& state, const char* action, const QString& form, const char* retour,
+                   bool unloadFirst)
 {
     Program program;
     QWidget* sheet = program.Open();
     QAction* command = sheet->findChild<QAction*>(QString::fromLatin1(action));
     Samples samples;
     for (auto _ : state) {
+        TakeRetour(form, retour);
         Activate(state, sheet);
         if (unloadFirst)
             Forms::Unload(form);
@@ -260,23 +321,60 @@ BENCHMARK(BM_DayMove)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicros
 // F9 from the sheet to the standings painted.
 void BM_Standings(benchmark::State& state)
 {
-    ReportCommand(state, "mnclassement", FormName::Standings, false);
+    ReportCommand(state, "mnclassement", FormName::Standings, "mnquitter", false);
 }
 BENCHMARK(BM_Standings)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
-// "&Evolution des Points" from the sheet to the window painted, 34 days
-// filled.
+// "&Evolution des Points" from the sheet to the window and its chart
+// painted, 34 days filled: the window left with its "&Retour" (warm), or
+// never loaded (first).
 void BM_Evolution(benchmark::State& state)
 {
-    ReportCommand(state, "mnEvol", FormName::Evolution, false);
+    ReportCommand(state, "mnEvol", FormName::Evolution, "mnRetour", false);
 }
 BENCHMARK(BM_Evolution)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 
-// "&Statistiques" from the sheet to the window painted (it is unloaded by
-// its "&Retour", so each run builds it afresh).
+void BM_EvolutionFirst(benchmark::State& state)
+{
+    ReportCommand(state, "mnEvol", FormName::Evolution, "mnRetour", true);
+}
+BENCHMARK(BM_EvolutionFirst)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+// "A&près" on the evolution window, one day on, to the day's chart painted;
+// from day 34 "&Première Journée" (untimed) starts the season again.
+void BM_EvolutionNextDay(benchmark::State& state)
+{
+    Program program;
+    QWidget* sheet = program.Open();
+    sheet->findChild<QAction*>(QStringLiteral("mnEvol"))->trigger();
+    QWidget* evolution = Forms::Loaded(FormName::Evolution);
+    if (!evolution || !QTest::qWaitForWindowActive(evolution)) {
+        state.SkipWithError("la fenêtre de l'évolution n'est pas active");
+        return;
+    }
+    QAction* next = evolution->findChild<QAction*>(QStringLiteral("mnApres"));
+    QAction* first = evolution->findChild<QAction*>(QStringLiteral("mnDebut"));
+    Settle();
+    Samples samples;
+    for (auto _ : state) {
+        if (!next->isEnabled()) {
+            first->trigger();
+            Settle();
+        }
+        samples.Measure(state, [&] {
+            next->trigger();
+            return evolution;
+        });
+    }
+    samples.Report(state);
+}
+BENCHMARK(BM_EvolutionNextDay)->UseManualTime()->Iterations(99)->Unit(benchmark::kMicrosecond);
+
+// "&Statistiques" from the sheet to the window painted, the window left
+// with its "&Retour" each time.
 void BM_Statistics(benchmark::State& state)
 {
-    ReportCommand(state, "mnstats", FormName::Statistics, true);
+    ReportCommand(state, "mnstats", FormName::Statistics, "mnretour", false);
 }
 BENCHMARK(BM_Statistics)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 
@@ -360,6 +458,178 @@ void BM_SeasonFromDisk(benchmark::State& state)
     Report(state, command, yardstick);
 }
 BENCHMARK(BM_SeasonFromDisk)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// The diary's reports ---------------------------------------------------------
+
+// The program with a diary of `matches` matches beside the league, its match
+// window open on match 1 from the sheet's menu.
+struct DiaryProgram {
+    explicit DiaryProgram(benchmark::State& state, int matches)
+    {
+        if (!WriteFullDiary(program.folder->filePath(QStringLiteral("BENCH.zrd")), matches)) {
+            state.SkipWithError("journal non écrit");
+            return;
+        }
+        QWidget* sheet = program.Open();
+        sheet->findChild<QAction*>(QStringLiteral("mnequipe"))->trigger();
+        window = Forms::Loaded(FormName::DiaryMatch);
+        if (!window || !QTest::qWaitForWindowActive(window)) {
+            state.SkipWithError("la fenêtre du matche n'est pas active");
+            window = nullptr;
+        }
+        Settle();
+    }
+    template <class T> T* Child(const char* name) const { return window->findChild<T*>(QString::fromUtf8(name)); }
+    // Back to the match window through the report's "&Retour".
+    void Back(benchmark::State& state, const QString& form, const char* retour)
+    {
+        TakeRetour(form, retour);
+        if (!QTest::qWaitForWindowActive(window))
+            state.SkipWithError("retour au matche manqué");
+        Settle();
+    }
+    Program program;
+    QWidget* window = nullptr;
+};
+
+// One command of the match window to its report painted, then back.
+template <class F>
+void DiaryReport(benchmark::State& state, int matches, const QString& form, const char* retour, F&& command)
+{
+    DiaryProgram diary(state, matches);
+    if (!diary.window)
+        return;
+    Samples samples;
+    for (auto _ : state) {
+        samples.Measure(state, [&] {
+            command(diary);
+            QWidget* report = Forms::Loaded(form);
+            if (!report || !report->isVisible())
+                state.SkipWithError("le rapport n'est pas affiché");
+            return report ? report : diary.window;
+        });
+        diary.Back(state, form, retour);
+    }
+    samples.Report(state);
+    state.counters["matches"] = matches;
+}
+
+// "&Liste": the button, then F9 ("&Liste des matches"), for diaries of 10 to
+// 7,000 matches: the cost per match shows in the ratio of the rows.
+void BM_DiaryMatchListButton(benchmark::State& state)
+{
+    DiaryReport(state, int(state.range(0)), FormName::MatchList, "mnRetour",
+                [](DiaryProgram& d) { d.Child<QPushButton>("ListeBT(1)")->click(); });
+}
+BENCHMARK(BM_DiaryMatchListButton)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(7000)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_DiaryMatchListF9(benchmark::State& state)
+{
+    DiaryReport(state, int(state.range(0)), FormName::MatchList, "mnRetour",
+                [](DiaryProgram& d) { QTest::keyClick(d.window, Qt::Key_F9); });
+}
+BENCHMARK(BM_DiaryMatchListF9)->Arg(1000)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
+
+// F9 just after the match shown was changed (its home score set anew, inside
+// the clock: microseconds), so that the list's save rewrites it and the
+// diary is not the one listed before.
+void BM_DiaryMatchListAfterChange(benchmark::State& state)
+{
+    int round = 0;
+    DiaryReport(state, int(state.range(0)), FormName::MatchList, "mnRetour", [&round](DiaryProgram& d) {
+        auto* score = d.Child<QLineEdit>("scoreA(0)");
+        score->setText(QString::number(++round % 10));
+        QTest::keyClick(d.window, Qt::Key_F9);
+    });
+}
+BENCHMARK(BM_DiaryMatchListAfterChange)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(7000)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMicrosecond);
+
+// The five player lists from their buttons: 0 appearances, 1 goals, 2
+// injured, 3 yellow cards, 4 red cards.
+void BM_DiaryPlayerList(benchmark::State& state)
+{
+    static const char* const kButtons[] = {"JouéBT(0)", "ButeursBT(0)", "Command3", "cartonJ(0)", "cartonR(1)"};
+    static const QString kForms[] = {FormName::Scorers, FormName::Scorers, FormName::Injured, FormName::Cards,
+                                     FormName::Cards};
+    const int which = int(state.range(0));
+    const char* button = kButtons[which];
+    DiaryReport(state, int(state.range(1)), kForms[which], "mnRetour",
+                [button](DiaryProgram& d) { d.Child<QPushButton>(button)->click(); });
+}
+BENCHMARK(BM_DiaryPlayerList)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1000}})
+    ->Args({1, 10})
+    ->Args({1, 100})
+    ->Args({1, 7000})
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMicrosecond);
+
+// One player's matches: a click on the first scorer's name in the goals
+// list, to the match list painted.
+void BM_DiaryPlayerMatches(benchmark::State& state)
+{
+    DiaryProgram diary(state, int(state.range(0)));
+    if (!diary.window)
+        return;
+    Samples samples;
+    for (auto _ : state) {
+        diary.Child<QPushButton>("ButeursBT(0)")->click();
+        Settle();
+        QWidget* scorers = Forms::Loaded(FormName::Scorers);
+        auto* name = scorers ? scorers->findChild<QLabel*>(QStringLiteral("Label1(0)")) : nullptr;
+        if (!name) {
+            state.SkipWithError("pas de liste des buteurs");
+            break;
+        }
+        samples.Measure(state, [&] {
+            QTest::mouseClick(name, Qt::LeftButton);
+            QWidget* list = Forms::Loaded(FormName::MatchList);
+            if (!list || !list->isVisible())
+                state.SkipWithError("la liste des matches n'est pas affichée");
+            return list ? list : scorers;
+        });
+        diary.Back(state, FormName::MatchList, "mnRetour");
+    }
+    samples.Report(state);
+}
+BENCHMARK(BM_DiaryPlayerMatches)->Arg(1000)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
+
+// The balance sheets: 0 general, 1 the first player's (a double click on his
+// name), 2 cup, 3 league.
+void BM_DiaryBalance(benchmark::State& state)
+{
+    const int which = int(state.range(0));
+    DiaryReport(state, int(state.range(1)), FormName::Balance, "Command1", [which](DiaryProgram& d) {
+        switch (which) {
+        case 0: d.Child<QPushButton>("BilanBT")->click(); break;
+        case 1: QTest::mouseDClick(d.Child<QWidget>("Label7(0)"), Qt::LeftButton); break;
+        case 2: d.Child<QPushButton>("btcoupe")->click(); break;
+        default: d.Child<QPushButton>("BTchampionnat(0)")->click(); break;
+        }
+    });
+}
+BENCHMARK(BM_DiaryBalance)
+    ->ArgsProduct({{0, 1, 2, 3}, {1000}})
+    ->Args({0, 10})
+    ->Args({0, 100})
+    ->Args({0, 7000})
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -113,6 +113,12 @@ MatchShown ShownAfterRead(const MatchShown& before, const DiaryRecord& r, int n)
     return shown;
 }
 
+bool NextInReachAfterRead(const DiaryRecord& r, bool before)
+{
+    const bool homeZero = IsNeverWrittenDiaryTeam(r.HomeTeam);
+    return homeZero == IsNeverWrittenDiaryTeam(r.AwayTeam) ? !homeZero : before;
+}
+
 QString RosterCaption(const QString& stored)
 {
     return UpperAnsi(ControlText(stored).left(kDiaryPlayerWidth)).trimmed();

@@ -68,6 +68,11 @@ DiaryRecord RecordFromShown(const MatchShown& shown, const DiaryRecord& buffer);
 // list index outside its list selects nothing.
 MatchShown ShownAfterRead(const MatchShown& before, const DiaryRecord& record, int n);
 
+// Whether the next-match command is in reach once a record is read, from
+// `before`: out of reach on an empty record, in reach on a record with both
+// names, as it was when only one is there.
+bool NextInReachAfterRead(const DiaryRecord& record, bool before);
+
 // A stored roster name as a player label shows it: cut to 12, in capitals,
 // without blanks at either end (zero bytes end it).
 QString RosterCaption(const QString& stored);

@@ -54,9 +54,77 @@ ReadResult<std::vector<DiaryRecord>> ReadDiaryHead(const QString& path)
     return {std::move(head), readable};
 }
 
+namespace {
+
+// The bytes last read by ReadDiaryHeadKept and their records.
+struct KeptHead {
+    QByteArray bytes;
+    SharedDiaryHead records;
+};
+
+KeptHead& Kept()
+{
+    static KeptHead kept;
+    return kept;
+}
+
+} // namespace
+
+ReadResult<SharedDiaryHead> ReadDiaryHeadKept(const QString& path)
+{
+    bool readable = true;
+    const QByteArray bytes = RecordFile::ReadPrefix(path, RecordFile::kMaxRewrite, &readable);
+    KeptHead& kept = Kept();
+    if (kept.records && bytes == kept.bytes)
+        return {kept.records, readable};
+    const qsizetype count = (bytes.size() + kDiaryRecordSize - 1) / kDiaryRecordSize;
+    auto records = std::make_shared<std::vector<DiaryRecord>>();
+    records->reserve(size_t(count));
+    const QByteArrayView before(kept.bytes);
+    const QByteArrayView now(bytes);
+    for (qsizetype n = 0; n < count; ++n) {
+        const qsizetype at = n * kDiaryRecordSize;
+        const QByteArrayView record = now.sliced(at, qMin<qsizetype>(kDiaryRecordSize, now.size() - at));
+        // A record decodes from its bytes alone: the same bytes, the same
+        // record, whatever file or save they come from.
+        const bool same = kept.records && n < qsizetype(kept.records->size()) && at < before.size() &&
+                          before.sliced(at, qMin<qsizetype>(kDiaryRecordSize, before.size() - at)) == record;
+        records->push_back(same ? (*kept.records)[size_t(n)] : DecodeDiary(record.toByteArray()));
+    }
+    kept = KeptHead{bytes, std::move(records)};
+    return {kept.records, readable};
+}
+
 const DiaryRecord& RecordAt(const std::vector<DiaryRecord>& head, int n)
 {
     return n >= 1 && n <= int(head.size()) ? head[size_t(n - 1)] : ZeroRecord();
+}
+
+WalkShown ShownAfterWalk(const MatchShown& before, bool next, const std::vector<DiaryRecord>& head, int last)
+{
+    WalkShown walk{before, next};
+    if (last < 1)
+        return walk;
+    // Record 1 brings the roster; after it the names stay, and each record
+    // holding a match replaces every field the names let it fill, while an
+    // empty record changes nothing.
+    walk.shown = ShownAfterRead(walk.shown, RecordAt(head, 1), 1);
+    for (int n = last; n >= 2; --n) {
+        if (!IsEmptyDiaryRecord(RecordAt(head, n))) {
+            walk.shown = ShownAfterRead(walk.shown, RecordAt(head, n), n);
+            break;
+        }
+    }
+    // The command follows the last record whose two names are both there
+    // or both missing.
+    for (int n = last; n >= 1; --n) {
+        const DiaryRecord& r = RecordAt(head, n);
+        if (IsNeverWrittenDiaryTeam(r.HomeTeam) == IsNeverWrittenDiaryTeam(r.AwayTeam)) {
+            walk.next = NextInReachAfterRead(r, walk.next);
+            break;
+        }
+    }
+    return walk;
 }
 
 Roster RosterOfWalk(const Roster& shown, const std::vector<DiaryRecord>& head)
@@ -137,6 +205,37 @@ MatchListing ListMatches(const std::vector<DiaryRecord>& head, MatchLineLayout l
         listing.numbers << n;
     }
     listing.end = StoppedAt(n);
+    return listing;
+}
+
+MatchListing ListMatchesKept(const SharedDiaryHead& head, MatchLineLayout layout)
+{
+    // The listing of the records last listed in each layout; holding them
+    // keeps them from being taken for other records at the same address.
+    struct Kept {
+        SharedDiaryHead head;
+        MatchListing listing;
+    };
+    static std::array<Kept, 2> kept;
+    if (!head)
+        return ListMatches({}, layout);
+    Kept& k = kept[layout == MatchLineLayout::ScoresBesideTeams ? 0 : 1];
+    if (k.head == head)
+        return k.listing;
+    // Another diary, or this one changed: a line depends only on its record
+    // and its number, so the line of a record equal to the one listed
+    // before at the same number is that line again.
+    MatchListing listing;
+    listing.layout = layout;
+    int n = 1;
+    for (; !IsEmptyDiaryRecord(RecordAt(*head, n)); ++n) {
+        const DiaryRecord& r = RecordAt(*head, n);
+        const bool same = k.head && n <= k.listing.lines.size() && r == RecordAt(*k.head, n);
+        listing.lines << (same ? k.listing.lines.at(n - 1) : MatchLine(r, n, layout));
+        listing.numbers << n;
+    }
+    listing.end = StoppedAt(n);
+    k = Kept{head, listing};
     return listing;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "diary/diarymatch.h"
 #include "diary/diaryrecord.h"
 #include "store/report.h"
 
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // The diary's reports all start from one read of its records: the match
@@ -25,6 +27,16 @@
 // there and cannot be read.
 ReadResult<std::vector<DiaryRecord>> ReadDiaryHead(const QString& path);
 
+// The same records, for the windows' reports, which ask for them at every
+// command. The file is read at every call; what is kept between calls is
+// only the decoding of each record, reused where the record's bytes are the
+// ones decoded before, at the same place: a save, an erase or a roster
+// change (ours or another program's), or another league's diary, decodes
+// again exactly the records whose bytes differ. The records handed out
+// never change; an unchanged diary hands out the same ones again.
+using SharedDiaryHead = std::shared_ptr<const std::vector<DiaryRecord>>;
+ReadResult<SharedDiaryHead> ReadDiaryHeadKept(const QString& path);
+
 // Record n (from 1) of what was read: a zero record beyond its end.
 const DiaryRecord& RecordAt(const std::vector<DiaryRecord>& head, int n);
 
@@ -36,6 +48,17 @@ struct WalkEnd {
 };
 
 using Roster = std::array<QString, kRosterSize>;
+
+// The diary window once records 1 to `last` of `head` are read into it one
+// after the other (ShownAfterRead, NextInReachAfterRead), from what it
+// showed and whether its next-match command was in reach. Only record 1 and
+// the last record holding a match change what it shows, so a walk of a
+// long diary replays two records, not all of them.
+struct WalkShown {
+    MatchShown shown;
+    bool next = false;
+};
+WalkShown ShownAfterWalk(const MatchShown& before, bool next, const std::vector<DiaryRecord>& head, int last);
 
 // The roster names the diary window shows once a walk has read record 1
 // (from `shown`, the names it showed before).
@@ -77,6 +100,10 @@ struct MatchListing {
 // Every match up to the first empty record; erased matches are listed with
 // blank names.
 MatchListing ListMatches(const std::vector<DiaryRecord>& head, MatchLineLayout layout);
+// The same for records ReadDiaryHeadKept handed out: as long as it hands out
+// the same records (the diary unchanged), their lines are built once per
+// layout and handed out again.
+MatchListing ListMatchesKept(const SharedDiaryHead& head, MatchLineLayout layout);
 
 // Player lists -------------------------------------------------------------
 

@@ -55,6 +55,9 @@ ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
     }
     list_->setToolTip(QStringLiteral("Double clique pour aller aux données de ce matche"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line is one line of the same fixed-pitch font: the list sizes
+    // one and takes it for all, instead of shaping each line to measure it.
+    list_->setUniformItemSizes(true);
     connect(list_, &QListWidget::itemDoubleClicked, this, &ListeMatch::OpenLine);
     SetFormSizeTwips(this, 9900, 6600);
     CentreForm(this);
@@ -83,10 +86,12 @@ void ListeMatch::ShowListing(const MatchListing& listing, const QString& caption
     }
     if (!caption.isEmpty())
         setWindowTitle(caption);
-    for (qsizetype i = 0; i < listing.lines.size(); ++i) {
-        auto* item = new QListWidgetItem(listing.lines.at(i), list_);
-        item->setData(kMatchNumberRole, listing.numbers.value(i));
-    }
+    // The lines go in at once: the list makes room for all of them in one
+    // step rather than once per line.
+    const int first = list_->count();
+    list_->addItems(listing.lines);
+    for (qsizetype i = 0; i < listing.lines.size(); ++i)
+        list_->item(first + int(i))->setData(kMatchNumberRole, listing.numbers.value(i));
     Forms::Show(this);
 }
 

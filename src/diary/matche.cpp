@@ -70,15 +70,6 @@ void Select(QComboBox* box, int index)
         box->setCurrentIndex(index);
 }
 
-// The next-match command after a read: out of reach on an empty record, in
-// reach on a record with both names, as it was when only one is there.
-void FollowTeamNames(const DiaryRecord& r, bool& next)
-{
-    const bool homeZero = IsNeverWrittenDiaryTeam(r.HomeTeam);
-    if (homeZero == IsNeverWrittenDiaryTeam(r.AwayTeam))
-        next = !homeZero;
-}
-
 void Tick(QCheckBox* box, bool ticked)
 {
     if (box->isChecked() != ticked)
@@ -512,9 +503,7 @@ void Matche::ReadDiaryMatch(int& n)
     // Opening the diary for a read creates it when it is not there yet.
     const DiaryRecord record = ReadDiaryRecord(CurrentDiaryPath(), n, MissingDiary::Created).value;
     Diary().Buffer = record;
-    bool next = command2_->isEnabled();
-    FollowTeamNames(record, next);
-    SetNextEnabled(next);
+    SetNextEnabled(NextInReachAfterRead(record, command2_->isEnabled()));
     Show(ShownAfterRead(Shown(), record, n));
     SetTextIfChanged(numeros_, QLatin1Char(' ') + QString::number(n));
     SetPreviousEnabled(n > 1);
@@ -753,15 +742,9 @@ void Matche::StartAtMatch(int n)
 void Matche::ApplyWalkEnd(const std::vector<DiaryRecord>& head, const WalkEnd& end)
 {
     const int last = qMax(1, end.lastRead);
-    MatchShown shown = Shown();
-    bool next = command2_->isEnabled();
-    for (int n = 1; n <= last; ++n) {
-        const DiaryRecord& r = RecordAt(head, n);
-        FollowTeamNames(r, next);
-        shown = ShownAfterRead(shown, r, n);
-    }
-    Show(shown);
-    SetNextEnabled(next);
+    const WalkShown walk = ShownAfterWalk(Shown(), command2_->isEnabled(), head, last);
+    Show(walk.shown);
+    SetNextEnabled(walk.next);
     SetPreviousEnabled(last > 1);
     SetTextIfChanged(numeros_, QLatin1Char(' ') + QString::number(last));
     Diary().Buffer = RecordAt(head, last);
@@ -780,8 +763,9 @@ void Matche::ShowMatchList(MatchLineLayout layout)
     auto* list = Forms::Get<MatchListPort>(FormName::MatchList);
     if (!list || !SaveShownMatch())
         return;
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
-    const MatchListing listing = ListMatches(head, layout);
+    const SharedDiaryHead kept = ReadDiaryHeadKept(CurrentDiaryPath()).value;
+    const std::vector<DiaryRecord>& head = *kept;
+    const MatchListing listing = ListMatchesKept(kept, layout);
     ApplyWalkEnd(head, listing.end);
     list->ShowListing(listing);
     hide();
@@ -792,7 +776,8 @@ void Matche::ShowPlayerMatches(int slot, PlayerListKind kind, const QString& cap
     auto* list = Forms::Get<MatchListPort>(FormName::MatchList);
     if (!list)
         return;
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
+    const SharedDiaryHead kept = ReadDiaryHeadKept(CurrentDiaryPath()).value;
+    const std::vector<DiaryRecord>& head = *kept;
     const MatchListing listing = PlayerMatches(head, slot, kind);
     ApplyWalkEnd(head, listing.end);
     list->ShowListing(listing, caption);
@@ -809,7 +794,8 @@ void Matche::ShowPlayerList(PlayerListKind kind, bool byMenu)
     auto* list = Forms::Get<PlayerListPort>(window);
     if (!list)
         return;
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
+    const SharedDiaryHead kept = ReadDiaryHeadKept(CurrentDiaryPath()).value;
+    const std::vector<DiaryRecord>& head = *kept;
     const Roster names = RosterOfWalk(PlayerNames(), head);
     const PlayerCounts counts = CountPlayers(head, names, kind);
     list->Present(kind, cards && byMenu, names, counts);
@@ -827,7 +813,8 @@ void Matche::ShowBalanceSheet(BalanceVariant variant, int slot)
     if (!sheet)
         return;
     const QString team = UpperAnsi(League().Record.Names(1).trimmed());
-    const std::vector<DiaryRecord> head = ReadDiaryHead(CurrentDiaryPath()).value;
+    const SharedDiaryHead kept = ReadDiaryHeadKept(CurrentDiaryPath()).value;
+    const std::vector<DiaryRecord>& head = *kept;
     const Roster names = RosterOfWalk(PlayerNames(), head);
     const BalanceCounts counts = CountBalance(head, variant, slot, team);
     ApplyWalkEnd(head, counts.end);

@@ -50,7 +50,12 @@ QStringList ChartModuleFolders(const QString& programDir, const QString& relativ
     return {QDir::cleanPath(programDir), QDir::cleanPath(programDir + QLatin1Char('/') + relativeModuleDir)};
 }
 
-BarChartMaker LoadBarChartMaker(const QStringList& folders, QString* error)
+namespace {
+
+// The module in the first of `folders` that holds it, loaded for the life of
+// the process (the views it makes use its code); null, with `error` saying
+// why in French, when none holds it or it is not the module the build made.
+QLibrary* LoadChartModule(const QStringList& folders, QString* error)
 {
     const QString file = QString::fromLatin1(kChartModuleFile);
     for (const QString& folder : folders) {
@@ -63,10 +68,9 @@ BarChartMaker LoadBarChartMaker(const QStringList& folders, QString* error)
                 *error = QStringLiteral("Le module %1 ne peut pas être chargé : %2").arg(path, why);
             return nullptr;
         }
-        // Kept for the life of the process: the views it makes use its code.
         auto* module = new QLibrary(path);
-        if (auto maker = reinterpret_cast<BarChartMaker>(module->resolve(kBarChartMakerName)))
-            return maker;
+        if (module->load())
+            return module;
         if (error)
             *error = QStringLiteral("Le module %1 ne peut pas être chargé : %2").arg(path, module->errorString());
         delete module;
@@ -77,15 +81,61 @@ BarChartMaker LoadBarChartMaker(const QStringList& folders, QString* error)
     return nullptr;
 }
 
+template <class Entry> Entry Resolve(QLibrary* module, const char* name, QString* error)
+{
+    if (!module)
+        return nullptr;
+    if (auto entry = reinterpret_cast<Entry>(module->resolve(name)))
+        return entry;
+    if (error)
+        *error =
+            QStringLiteral("Le module %1 ne peut pas être chargé : %2").arg(module->fileName(), module->errorString());
+    return nullptr;
+}
+
+// The module's two entry points, loaded once for the process: both or none.
+struct ChartEntries {
+    BarChartMaker maker = nullptr;
+    BarChartSetter setter = nullptr;
+    QString error;
+};
+
+const ChartEntries& Entries()
+{
+    static const ChartEntries entries = [] {
+        ChartEntries e;
+        QLibrary* module = LoadChartModule(
+            ChartModuleFolders(QCoreApplication::applicationDirPath(), QStringLiteral(ZORVANE_MODULES_FROM_BIN)),
+            &e.error);
+        e.maker = Resolve<BarChartMaker>(module, kBarChartMakerName, &e.error);
+        e.setter = e.maker ? Resolve<BarChartSetter>(module, kBarChartSetterName, &e.error) : nullptr;
+        if (!e.setter)
+            e.maker = nullptr;
+        return e;
+    }();
+    return entries;
+}
+
+} // namespace
+
+BarChartMaker LoadBarChartMaker(const QStringList& folders, QString* error)
+{
+    return Resolve<BarChartMaker>(LoadChartModule(folders, error), kBarChartMakerName, error);
+}
+
 QWidget* MakeBarChartView(const QStringList& labels, const std::vector<int>& values, QWidget* parent)
 {
-    static QString error;
-    static const BarChartMaker maker = LoadBarChartMaker(
-        ChartModuleFolders(QCoreApplication::applicationDirPath(), QStringLiteral(ZORVANE_MODULES_FROM_BIN)), &error);
-    if (maker)
-        return maker(labels, values, parent);
-    auto* caption = new QLabel(QStringLiteral("Graphique indisponible. ") + error, parent);
+    const ChartEntries& entries = Entries();
+    if (entries.maker)
+        return entries.maker(labels, values, parent);
+    auto* caption = new QLabel(QStringLiteral("Graphique indisponible. ") + entries.error, parent);
     caption->setWordWrap(true);
     caption->setAlignment(Qt::AlignCenter);
     return caption;
+}
+
+bool SetBarChartView(QWidget* view, const QStringList& labels, const std::vector<int>& values)
+{
+    const ChartEntries& entries = Entries();
+    return entries.setter && view && entries.setter(view, labels, values);
 }

@@ -23,3 +23,6 @@ BarChartMaker LoadBarChartMaker(const QStringList& folders, QString* error);
 // once for the process. When the module cannot be loaded, a caption saying
 // so stands in for the chart.
 QWidget* MakeBarChartView(const QStringList& labels, const std::vector<int>& values, QWidget* parent);
+// Puts another day's points into `view`, a chart view MakeBarChartView made.
+// False, `view` unchanged, when it is the caption that stands in for one.
+bool SetBarChartView(QWidget* view, const QStringList& labels, const std::vector<int>& values);

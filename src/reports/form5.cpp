@@ -50,13 +50,30 @@ void DayChart::showEvent(QShowEvent* event)
 
 void DayChart::Draw()
 {
-    QWidget* view = MakeBarChartView(labels_, values_, this);
-    if (view_) {
-        layout_->removeWidget(view_);
-        delete view_;
+    SharedChartView& shared = *shared_;
+    DayChart* before = shared.holder;
+    if (before && before != this)
+        before->drawn_ = false;
+    if (shared.view && SetBarChartView(shared.view, labels_, values_)) {
+        if (before != this) {
+            if (before)
+                before->layout_->removeWidget(shared.view);
+            shared.view->setParent(this);
+            layout_->addWidget(shared.view);
+            shared.view->show();
+        }
+    } else {
+        // The first day drawn, or no chart module: a view of its own.
+        QWidget* view = MakeBarChartView(labels_, values_, this);
+        if (shared.view) {
+            if (before)
+                before->layout_->removeWidget(shared.view);
+            delete shared.view;
+        }
+        shared.view = view;
+        layout_->addWidget(view);
     }
-    view_ = view;
-    layout_->addWidget(view_);
+    shared.holder = this;
     drawn_ = true;
 }
 
@@ -86,6 +103,7 @@ Form5::Form5(QWidget* parent) : QMainWindow(parent)
         auto* chart = new DayChart(area);
         chart->setObjectName(Indexed(QStringLiteral("Graph1"), k));
         chart->setGeometry(kChartLeft, kChartTop, kChartWidth, kChartHeight);
+        chart->ShareView(&view_);
         chart->hide();
         charts_[k] = chart;
     }

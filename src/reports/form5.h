@@ -13,20 +13,34 @@ class QPushButton;
 class QAction;
 class QVBoxLayout;
 
+class DayChart;
+
+// The one chart view of a window's days, and the day chart it is in.
+struct SharedChartView {
+    QWidget* view = nullptr;
+    DayChart* holder = nullptr;
+};
+
 // One match day's chart of the points evolution: a point per team, in team
 // order, with its label and its value. The chart itself (a horizontal bar
-// chart) is only built when the day is first shown, so that filling the 34
-// days of a season costs no more than storing their numbers.
+// chart) is drawn when the day is shown, so that filling the 34 days of a
+// season costs no more than storing their numbers. The days of a window
+// share one chart view: the day shown takes it and puts its own points in
+// it, so that stepping through the season lays out one chart again instead
+// of building a new one per day.
 class DayChart : public QWidget {
     Q_OBJECT
 public:
     explicit DayChart(QWidget* parent = nullptr);
+    // The view this day shares with the other days of its window (by
+    // default it has one of its own).
+    void ShareView(SharedChartView* shared) { shared_ = shared; }
 
     void SetPoints(const QStringList& labels, const std::vector<int>& values);
     int PointCount() const { return int(labels_.size()); }
     const QStringList& Labels() const { return labels_; }
     const std::vector<int>& Values() const { return values_; }
-    // True once the chart has been drawn for what it holds.
+    // True while the chart view shows what this day holds.
     bool IsDrawn() const { return drawn_; }
 
 protected:
@@ -39,7 +53,8 @@ private:
     std::vector<int> values_;
     bool drawn_ = false;
     QVBoxLayout* layout_ = nullptr;
-    QWidget* view_ = nullptr;
+    SharedChartView own_;
+    SharedChartView* shared_ = &own_;
 };
 
 // The points evolution: one chart per match day, stepped through day by day.
@@ -67,6 +82,7 @@ private:
     int Days() const;
     void HideAllCharts();
 
+    SharedChartView view_;
     std::array<DayChart*, kCharts> charts_{};
     std::vector<bool> unplayed_;
     int shownDayIndex_ = 0;

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace {
 
@@ -63,12 +64,22 @@ Stat::Stat(QWidget* parent) : QMainWindow(parent)
     setObjectName(FormName::Statistics);
     setWindowTitle(QStringLiteral("Statistiques"));
     MakeToolWindow(this);
-    auto* area = new QWidget(this);
-    setCentralWidget(area);
     QAction* retour = menuBar()->addAction(QStringLiteral("&Retour"));
     retour->setObjectName(QStringLiteral("mnretour"));
     connect(retour, &QAction::triggered, this, &Stat::Retour);
+    if (!TakeKeptArea())
+        BuildArea();
 
+    // Load: centred at the design size; every activation lays it out for
+    // the league shown.
+    SetFormSizeTwips(this, 9675, 7350);
+    CentreForm(this);
+}
+
+void Stat::BuildArea()
+{
+    auto* area = new QWidget(this);
+    setCentralWidget(area);
     const QFont headerFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     const QFont cellFont = UiFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     area->setFont(cellFont); // inherited by every cell; only the headers differ
@@ -128,11 +139,76 @@ Stat::Stat(QWidget* parent) : QMainWindow(parent)
     status_->setObjectName(QStringLiteral("Label3"));
     SetBackColour(status_, PaletteColour(kWhite));
     SetTextColour(status_, PaletteColour(kLightRed));
+}
 
-    // Load: centred at the design size; every activation lays it out for
-    // the league shown.
-    SetFormSizeTwips(this, 9675, 7350);
-    CentreForm(this);
+namespace {
+
+// The labels of the last window closed by "&Retour": building its 341
+// labels again costs as much as painting them, and every "&Statistiques"
+// after a "&Retour" would pay it.
+struct KeptArea {
+    QPointer<QWidget> area;
+    std::array<QLabel*, kMaxTeams> names{};
+    std::array<std::array<QLabel*, Stat::kColumns>, kMaxTeams + 2> cells{};
+    std::array<QLabel*, kMaxTeams> attack{};
+    std::array<QLabel*, kMaxTeams> defence{};
+    QLabel* header = nullptr;
+    QLabel* status = nullptr;
+    QFrame* line1 = nullptr;
+    QFrame* line2 = nullptr;
+};
+
+KeptArea& Kept()
+{
+    static KeptArea kept;
+    return kept;
+}
+
+} // namespace
+
+void Stat::KeepArea()
+{
+    KeptArea& kept = Kept();
+    delete kept.area; // one window's labels at most
+    kept = KeptArea{takeCentralWidget(), names_, cells_, attack_, defence_, header_, status_, line1_, line2_};
+}
+
+bool Stat::TakeKeptArea()
+{
+    KeptArea& kept = Kept();
+    if (!kept.area)
+        return false;
+    QWidget* area = kept.area;
+    kept.area = nullptr;
+    setCentralWidget(area);
+    area->show();
+    names_ = kept.names;
+    cells_ = kept.cells;
+    attack_ = kept.attack;
+    defence_ = kept.defence;
+    header_ = kept.header;
+    status_ = kept.status;
+    line1_ = kept.line1;
+    line2_ = kept.line2;
+    // As a new window holds them: no team, no count, no rank, nothing in
+    // the status line; the mouse explained here now.
+    auto take = [this](QLabel* label, bool emptied) {
+        if (emptied)
+            label->clear();
+        label->installEventFilter(this);
+    };
+    take(header_, false);
+    for (int r = 0; r < kMaxTeams; ++r) {
+        take(names_[r], true);
+        for (QLabel* cell : cells_[r])
+            take(cell, true);
+        attack_[r]->clear();
+        defence_[r]->clear();
+    }
+    for (QLabel* cell : cells_[kMaxTeams + 1])
+        take(cell, false);
+    status_->clear();
+    return true;
 }
 
 void Stat::Present()
@@ -210,5 +286,6 @@ void Stat::Explain(QLabel* label)
 void Stat::Retour()
 {
     Forms::Show(Forms::Touch(FormName::Sheet));
+    KeepArea();
     Forms::Unload(FormName::Statistics);
 }

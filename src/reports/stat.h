@@ -34,6 +34,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildArea();
+    // The labels of a window closed by "&Retour", taken again by the next
+    // one and emptied as a new window's are: false when there are none.
+    bool TakeKeptArea();
+    void KeepArea();
     void Explain(QLabel* label);
 
     std::array<QLabel*, kMaxTeams> names_{};

@@ -1,0 +1,174 @@
+// The diary's reports always show the diary as it is on disk at the moment
+// they are asked for: after every save of a match, an erase, a change of the
+// roster, a change made by another program, and when another league's diary
+// takes the place of the one listed before.
+#include "diary/diarywalk.h"
+#include "diary_fixture.h"
+#include "matche_fixture.h"
+
+#include <QListWidget>
+
+namespace {
+
+class DiaryReportsFreshTest : public MatcheTest {
+protected:
+    // Three matches of the league's first team; MOI scored 2 then 1, PAUL 1.
+    void WriteThreeMatches(const QString& file = QStringLiteral("ETE.zrd"), const char* opponent = "Lyon")
+    {
+        std::vector<DiaryRecord> matches = {
+            Match("Equipe A", opponent, "3", "1", 1, 0, {{0, "2"}, {1, "1"}}),
+            Match("Nice", "Equipe A", "1", "1", 2, 1, {{0, "1"}, {2, ""}}),
+            Match("Equipe A", "Metz", "0", "2", 0, 2, {{1, ""}}),
+        };
+        WriteDiary(Path(file), matches, RosterOf({"MOI", "PAUL", "JEAN"}));
+    }
+    void OpenWithDiary()
+    {
+        OpenDiary();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+        ASSERT_EQ(services_.messages.size(), 0);
+    }
+    QListWidget* Lines() { return Find<QListWidget>(FormName::MatchList, QStringLiteral("Listematches")); }
+    // The home and visiting clubs of every line of the match list opened
+    // with F9 (both teams, then both scores), trimmed; then back to the
+    // match window.
+    QStringList ListedTeams()
+    {
+        Key(Qt::Key_F9);
+        QApplication::processEvents();
+        QStringList teams;
+        QWidget* list = Forms::Loaded(FormName::MatchList);
+        EXPECT_TRUE(list && list->isVisible());
+        if (!list || !list->isVisible())
+            return teams;
+        for (int i = 0; i < Lines()->count(); ++i) {
+            const QString line = Lines()->item(i)->text();
+            teams << (line.mid(17, 14).trimmed() + QLatin1Char('-') + line.mid(31, 14).trimmed());
+        }
+        Back(FormName::MatchList);
+        return teams;
+    }
+    // The rows of the goals list, "NAME count", then back to the match window.
+    QStringList Scorers()
+    {
+        QTest::mouseClick(M<QPushButton>(QStringLiteral("ButeursBT(0)")), Qt::LeftButton);
+        QApplication::processEvents();
+        QStringList rows;
+        for (int r = 0; r < kRosterSize; ++r) {
+            const QString name = Find<QLabel>(FormName::Scorers, Indexed(QStringLiteral("Label1"), r))->text();
+            if (!name.isEmpty())
+                rows << name + Find<QLabel>(FormName::Scorers, Indexed(QStringLiteral("Label2"), r))->text();
+        }
+        Back(FormName::Scorers);
+        return rows;
+    }
+    void Back(const QString& form)
+    {
+        Forms::Loaded(form)->findChild<QAction*>(QStringLiteral("mnRetour"))->trigger();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    }
+    void Retype(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        TypeText(box, text);
+    }
+};
+
+} // namespace
+
+TEST_F(DiaryReportsFreshTest, AMatchSavedOrAddedShowsInTheNextList)
+{
+    WriteThreeMatches();
+    OpenWithDiary();
+    ASSERT_EQ(ListedTeams(), (QStringList{"EQUIPE A-LYON", "NICE-EQUIPE A", "EQUIPE A-METZ"}));
+    ASSERT_EQ(Number()->text(), QStringLiteral(" 1"));
+
+    // Match 1 changed and saved by the list command itself.
+    Retype(Team(1), QStringLiteral("Brest"));
+    EXPECT_EQ(ListedTeams(), (QStringList{"EQUIPE A-BREST", "NICE-EQUIPE A", "EQUIPE A-METZ"}));
+
+    // Saved by the next-match command, then a fourth match typed and
+    // saved by the list.
+    Retype(Team(1), QStringLiteral("Sedan"));
+    Key(Qt::Key_F12);
+    Key(Qt::Key_F12);
+    Key(Qt::Key_F12);
+    ASSERT_EQ(Number()->text(), QStringLiteral(" 4"));
+    TypeMatch(QStringLiteral("Rodez"), QStringLiteral("Equipe A"), QStringLiteral("0"), QStringLiteral("0"));
+    EXPECT_EQ(ListedTeams(), (QStringList{"EQUIPE A-SEDAN", "NICE-EQUIPE A", "EQUIPE A-METZ", "RODEZ-EQUIPE A"}));
+}
+
+TEST_F(DiaryReportsFreshTest, ErasedMatchesAndGoalsLeaveTheNextLists)
+{
+    WriteThreeMatches();
+    OpenWithDiary();
+    ASSERT_EQ(Scorers(), (QStringList{"MOI 3", "PAUL 1"}));
+    ASSERT_EQ(Number()->text(), QStringLiteral(" 1"));
+
+    // "Le matche " on match 1: its goals count no more, its line is blank.
+    MatchAction("mnMatch")->trigger();
+    EXPECT_EQ(Scorers(), (QStringList{"MOI 1"}));
+    EXPECT_EQ(ListedTeams(), (QStringList{"-", "NICE-EQUIPE A", "EQUIPE A-METZ"}));
+
+    // "Les buts" on match 2: nobody scored any more.
+    Key(Qt::Key_F12);
+    ASSERT_EQ(Number()->text(), QStringLiteral(" 2"));
+    MatchAction("mnbuts")->trigger();
+    EXPECT_EQ(Scorers(), QStringList());
+}
+
+TEST_F(DiaryReportsFreshTest, ARosterChangedFromTheMatchWindowNamesTheNextList)
+{
+    WriteThreeMatches();
+    OpenWithDiary();
+    ASSERT_EQ(Scorers(), (QStringList{"MOI 3", "PAUL 1"}));
+
+    MatchAction("mnliste")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(RosterWindow()));
+    Retype(Noma(1), QStringLiteral("pierre"));
+    QTest::keyClick(Noma(0), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    ASSERT_EQ(Stored(1).PlayerName[1].trimmed(), QStringLiteral("PIERRE"));
+    EXPECT_EQ(Scorers(), (QStringList{"MOI 3", "PIERRE 1"}));
+}
+
+TEST_F(DiaryReportsFreshTest, ADiaryChangedByAnotherProgramIsReadAgain)
+{
+    WriteThreeMatches();
+    OpenWithDiary();
+    ASSERT_EQ(ListedTeams(), (QStringList{"EQUIPE A-LYON", "NICE-EQUIPE A", "EQUIPE A-METZ"}));
+    // Same size, same record count: only the bytes of match 2 differ.
+    DiaryRecord changed = Stored(2);
+    changed.HomeTeam = QStringLiteral("Dijon       ");
+    ASSERT_TRUE(RecordFile::Write(Path(QStringLiteral("ETE.zrd")), kDiaryRecordSize, 2, EncodeDiary(changed)));
+    EXPECT_EQ(ListedTeams(), (QStringList{"EQUIPE A-LYON", "DIJON-EQUIPE A", "EQUIPE A-METZ"}));
+}
+
+TEST_F(DiaryReportsFreshTest, EachLeagueListsItsOwnDiaryOneAfterTheOther)
+{
+    WriteThreeMatches(QStringLiteral("ETE.zrd"), "Lyon");
+    WriteLeagueFile(Path(QStringLiteral("HIVER.zrv")), MakeLeague(TeamsOf(10)));
+    WriteThreeMatches(QStringLiteral("HIVER.zrd"), "Brest");
+    OpenWithDiary();
+    ASSERT_EQ(ListedTeams().value(0), QStringLiteral("EQUIPE A-LYON"));
+
+    // The diary window left open on screen while the other league opens.
+    SwitchTo(sheet_);
+    ASSERT_TRUE(MatchWindow()->isVisible());
+    Press(Qt::Key_F6);
+    ClickFile(QStringLiteral("HIVER.zrv"), true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    Action("mnequipe")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    EXPECT_EQ(ListedTeams().value(0), QStringLiteral("EQUIPE A-BREST"));
+
+    // And back to the first league.
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    Press(Qt::Key_F6);
+    ClickFile(QStringLiteral("ETE.zrv"), true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    Action("mnequipe")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    EXPECT_EQ(ListedTeams().value(0), QStringLiteral("EQUIPE A-LYON"));
+}

@@ -1,0 +1,143 @@
+// What the evolution window's chart shows is the day shown, whatever the
+// window showed before: day after day, after the match-day file changed,
+// and for another league of another size.
+#include "reports/form5.h"
+#include "sheet_fixture.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+// The bars, their names (as the labels read) and the top of the scale of
+// the one chart view inside `chart`.
+struct Drawn {
+    QStringList labels;
+    std::vector<int> values;
+    double top = -1;
+};
+
+Drawn DrawnIn(DayChart* chart)
+{
+    Drawn d;
+    const QList<QChartView*> views = chart->findChildren<QChartView*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(views.size(), 1);
+    if (views.size() != 1)
+        return d;
+    QChart* c = views[0]->chart();
+    auto* series = qobject_cast<QHorizontalBarSeries*>(c->series().value(0));
+    auto* names = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Vertical).value(0));
+    auto* points = qobject_cast<QValueAxis*>(c->axes(Qt::Horizontal).value(0));
+    EXPECT_TRUE(series && names && points);
+    if (!series || !names || !points || series->barSets().size() != 1)
+        return d;
+    const QBarSet* set = series->barSets().constFirst();
+    for (int i = 0; i < set->count(); ++i)
+        d.values.push_back(int(set->at(i)));
+    for (QString label : names->categories())
+        d.labels << label.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    d.top = points->max();
+    return d;
+}
+
+class EvolutionViewTest : public SheetTest {
+protected:
+    // Days 1 to `days` of a league of `teams` teams: team i beats team
+    // i + 1 on day d by (d + i) % 4 goals to 0, on pairings that turn.
+    void WriteDays(int teams, int days, int shift)
+    {
+        for (int d = 1; d <= days; ++d) {
+            QList<int> pairings;
+            QStringList scores;
+            for (int m = 0; m < teams / 2; ++m) {
+                pairings << (2 * m + d) % teams << (2 * m + d + 1) % teams;
+                scores << QString::number((d + m + shift) % 4) + QLatin1Char(' ') << QStringLiteral("0 ");
+            }
+            WriteDayFile(Path(QStringLiteral("ETE.zrj")), d,
+                         MakeDay(QStringLiteral("0%1/09/2026").arg(d), pairings, scores));
+        }
+    }
+    Form5* OpenEvolution()
+    {
+        Action("mnEvol")->trigger();
+        auto* evolution = qobject_cast<Form5*>(Forms::Loaded(FormName::Evolution));
+        EXPECT_NE(evolution, nullptr);
+        if (evolution) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(evolution));
+        }
+        QCoreApplication::processEvents();
+        return evolution;
+    }
+    DayChart* Chart(int k) { return Find<DayChart>(FormName::Evolution, Indexed(QStringLiteral("Graph1"), k)); }
+    QAction* EvolutionAction(const char* name)
+    {
+        return Forms::Loaded(FormName::Evolution)->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    // The day shown: its chart visible, and its view drawing its points.
+    void ExpectDayDrawn(int day, int teams)
+    {
+        DayChart* chart = Chart(day - 1);
+        ASSERT_TRUE(chart->isVisible()) << day;
+        ASSERT_EQ(chart->PointCount(), teams) << day;
+        const Drawn drawn = DrawnIn(chart);
+        EXPECT_EQ(drawn.values, chart->Values()) << day;
+        EXPECT_EQ(drawn.labels, chart->Labels()) << day;
+        const int most = *std::max_element(chart->Values().begin(), chart->Values().end());
+        EXPECT_GE(drawn.top, double(most)) << day;
+        EXPECT_LT(drawn.top, 2.0 * qMax(most, 1) + 1) << day;
+    }
+};
+
+} // namespace
+
+TEST_F(EvolutionViewTest, EachDayShownIsTheDayDrawnThroughChangesAndLeagues)
+{
+    WriteDays(10, 6, 0);
+    ASSERT_NE(OpenTeams(10), nullptr);
+    ASSERT_NE(OpenEvolution(), nullptr);
+    ExpectDayDrawn(1, 10);
+    for (int day = 2; day <= 6; ++day) {
+        EvolutionAction("mnApres")->trigger();
+        QCoreApplication::processEvents();
+        ExpectDayDrawn(day, 10);
+    }
+    EvolutionAction("mnAvant")->trigger();
+    ExpectDayDrawn(5, 10);
+    EvolutionAction("mnDer")->trigger(); // day 18, not played: the totals of day 6
+    ExpectDayDrawn(18, 10);
+    EvolutionAction("mnDebut")->trigger();
+    ExpectDayDrawn(1, 10);
+
+    // Other scores in the file (the sheet saves day 1 as it shows it):
+    // the next opening draws them.
+    EvolutionAction("mnRetour")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    WriteDays(10, 6, 1);
+    const std::vector<int> before = Chart(1)->Values();
+    ASSERT_NE(OpenEvolution(), nullptr);
+    ASSERT_NE(Chart(1)->Values(), before);
+    ExpectDayDrawn(1, 10);
+    EvolutionAction("mnApres")->trigger();
+    ExpectDayDrawn(2, 10);
+
+    // Another league, of 12 teams, while the window is still on screen.
+    WriteDays(12, 3, 2);
+    ASSERT_NE(OpenTeams(12), nullptr);
+    ASSERT_NE(OpenEvolution(), nullptr);
+    ExpectDayDrawn(1, 12);
+    EvolutionAction("mnApres")->trigger();
+    ExpectDayDrawn(2, 12);
+    // And back to ten teams.
+    WriteDays(10, 2, 3);
+    ASSERT_NE(OpenTeams(10), nullptr);
+    ASSERT_NE(OpenEvolution(), nullptr);
+    ExpectDayDrawn(1, 10);
+    EvolutionAction("mnDer")->trigger();
+    ExpectDayDrawn(18, 10);
+}

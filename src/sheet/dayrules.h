@@ -16,3 +16,9 @@ bool DayHoldsSomething(const SeasonDay& day);
 // other than a digit, nothing at all, a number outside 1..lastDay.
 enum class DayAnswer { NotANumber, Empty, OutOfRange, Valid };
 DayAnswer CheckDayAnswer(const QString& answer, int lastDay);
+
+// A character a score box takes: a digit, or the marks F, f, T, t.
+bool IsScoreCharacter(QChar c);
+// A score the sheet could hold: at most two characters a score box takes,
+// or nothing at all (not played).
+bool IsScoreTheSheetTakes(const QString& score);

@@ -17,6 +17,10 @@ LeagueSession::OpenResult LeagueSession::Open(const QString& fileName)
     LeagueRecord record;
     if (ReadLeagueFile(fileName, record) != LeagueFileCheck::Valid)
         return OpenResult::NotALeague;
+    // A folder where no lock can be made (read-only, say) still lets the
+    // league be read: nothing could be written there anyway.
+    if (lock_.Take(fileName) == LeagueLock::Result::HeldElsewhere)
+        return OpenResult::HeldElsewhere;
     // Saves killed before their rename leave their new content beside the
     // league; the files themselves are whole, so the leftovers go.
     for (const QString& file : {fileName, DayFileNameOf(fileName), DiaryFileNameOf(fileName)})
@@ -34,6 +38,7 @@ LeagueSession::OpenResult LeagueSession::Open(const QString& fileName)
 void LeagueSession::OpenCreated()
 {
     LeagueState& s = League();
+    (void)lock_.Take(s.LeagueFileName);
     s.Clubs = ClubListOf(s.Record);
     s.CurrentDay = 1;
     s.IsOpen = true;
@@ -45,6 +50,9 @@ bool LeagueSession::BeginCreation(const QString& fileName)
     LeagueState& s = League();
     s.LeagueFileName = fileName;
     s.IsOpen = false;
+    // The league being made is this program's from now on.
+    if (lock_.Take(fileName) != LeagueLock::Result::Taken)
+        lock_.Release();
     s.Clubs.clear();
     for (int k = 1; k <= qBound(0, int(s.Record.TeamCount), kMaxTeams); ++k)
         s.Record.Names(k).clear();
@@ -57,6 +65,7 @@ bool LeagueSession::BeginCreation(const QString& fileName)
 
 void LeagueSession::Close()
 {
+    lock_.Release();
     LeagueState& s = League();
     s.IsOpen = false;
     s.Clubs.clear();

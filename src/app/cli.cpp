@@ -541,16 +541,16 @@ const std::vector<CliCommand>& CliCommands()
          QStringLiteral("Remplit les journées sans équipes avec un calendrier aller-retour ; "
                         "--graine mélange les places des équipes."),
          Calendar},
-        {QStringLiteral("journees"),
-         QStringLiteral("FICHIER.zrv"),
-         {spreadsheet},
-         QStringLiteral("Les rencontres et les scores de chaque journée saisie."),
-         Days},
         {QStringLiteral("importer"),
          QStringLiteral("FICHIER.zrv FICHIER.csv"),
          {},
          QStringLiteral("Écrit les journées d'un fichier CSV (colonnes de journees --csv), tout ou rien."),
          Import},
+        {QStringLiteral("journees"),
+         QStringLiteral("FICHIER.zrv"),
+         {spreadsheet},
+         QStringLiteral("Les rencontres et les scores de chaque journée saisie."),
+         Days},
     };
     return commands;
 }

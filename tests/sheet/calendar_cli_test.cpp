@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,28 @@ TEST_F(CalendarCliTest, ExportThenImportIntoAnEmptyCopyGivesTheSameDays)
     // The copy exports as the original does.
     const CliRun again = Cli({QStringLiteral("journees"), copyLeague, QStringLiteral("--csv")});
     EXPECT_EQ(again.out, csv.out);
+
+    // The spreadsheet's form (semicolons, byte-order mark, CR LF) reads back
+    // the same.
+    QProcess excel;
+    excel.start(QStringLiteral(ZORVANE_CLI), {QStringLiteral("journees"), League(), QStringLiteral("--excel")});
+    ASSERT_TRUE(excel.waitForFinished(30000));
+    ASSERT_EQ(excel.exitCode(), 0);
+    const QByteArray sheetBytes = excel.readAllStandardOutput();
+    ASSERT_TRUE(sheetBytes.startsWith("\xEF\xBB\xBF"
+                                      "journee;date;") &&
+                sheetBytes.contains("\r\n"));
+    QFile sheetFile(Path(QStringLiteral("saison-tableur.csv")));
+    ASSERT_TRUE(sheetFile.open(QIODevice::WriteOnly));
+    sheetFile.write(sheetBytes);
+    sheetFile.close();
+    QTemporaryDir third;
+    ASSERT_TRUE(third.isValid());
+    const QString thirdLeague = third.filePath(QStringLiteral("ETE.zrv"));
+    ASSERT_TRUE(QFile::copy(League(), thirdLeague));
+    const CliRun fromExcel = Cli({QStringLiteral("importer"), thirdLeague, Path(QStringLiteral("saison-tableur.csv"))});
+    ASSERT_EQ(fromExcel.exitCode, 0) << fromExcel.err.toStdString();
+    EXPECT_EQ(FileBytes(third.filePath(QStringLiteral("ETE.zrj"))), expected);
 }
 
 TEST_F(CalendarCliTest, ABadFileIsRefusedWithItsLineAndNothingIsWritten)

@@ -35,24 +35,32 @@ LeagueSession::OpenResult LeagueSession::Open(const QString& fileName)
     return OpenResult::Opened;
 }
 
-void LeagueSession::OpenCreated()
+LeagueSession::OpenResult LeagueSession::OpenCreated()
 {
     LeagueState& s = League();
-    (void)lock_.Take(s.LeagueFileName);
+    if (lock_.Take(s.LeagueFileName) == LeagueLock::Result::HeldElsewhere)
+        return OpenResult::HeldElsewhere;
     s.Clubs = ClubListOf(s.Record);
     s.CurrentDay = 1;
     s.IsOpen = true;
     emit Opened();
+    return OpenResult::Opened;
 }
 
-bool LeagueSession::BeginCreation(const QString& fileName)
+LeagueSession::CreationResult LeagueSession::BeginCreation(const QString& fileName)
 {
+    // Between the name and the first save only the match-day file and the
+    // lock show the league being made: another program's lock is all that
+    // keeps a second program from making the same league.
+    const LeagueLock::Result lock = lock_.Take(fileName);
+    if (lock == LeagueLock::Result::HeldElsewhere)
+        return CreationResult::HeldElsewhere;
+    // The league being made is this program's from now on.
+    if (lock == LeagueLock::Result::NotPossible)
+        lock_.Release();
     LeagueState& s = League();
     s.LeagueFileName = fileName;
     s.IsOpen = false;
-    // The league being made is this program's from now on.
-    if (lock_.Take(fileName) != LeagueLock::Result::Taken)
-        lock_.Release();
     s.Clubs.clear();
     for (int k = 1; k <= qBound(0, int(s.Record.TeamCount), kMaxTeams); ++k)
         s.Record.Names(k).clear();
@@ -60,7 +68,7 @@ bool LeagueSession::BeginCreation(const QString& fileName)
     // The match-day file exists from now on, even if the creation is
     // abandoned.
     s.DayFileName = DayFileNameOf(fileName);
-    return DayFile::Prepare(s.DayFileName);
+    return DayFile::Prepare(s.DayFileName) ? CreationResult::Begun : CreationResult::DayFileNotWritten;
 }
 
 void LeagueSession::Close()

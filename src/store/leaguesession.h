@@ -25,13 +25,18 @@ public:
     OpenResult Open(const QString& fileName);
 
     // Opens the league that the creation windows have just written: the
-    // state already holds it.
-    void OpenCreated();
+    // state already holds it. Refused, and nothing opened, when another
+    // program holds that league.
+    OpenResult OpenCreated();
 
-    // Starts creating the league `fileName`: whatever was open is closed, the
-    // names of slots 1..TeamCount are emptied and the match-day file is
-    // created (one blank byte). False when that file could not be written.
-    bool BeginCreation(const QString& fileName);
+    enum class CreationResult { Begun, HeldElsewhere, DayFileNotWritten };
+
+    // Starts creating the league `fileName`: its lock is taken, whatever was
+    // open is closed, the names of slots 1..TeamCount are emptied and the
+    // match-day file is created (one blank byte). A league another program
+    // holds (being created there, say) is refused and nothing changes;
+    // DayFileNotWritten when the match-day file could not be written.
+    CreationResult BeginCreation(const QString& fileName);
 
     // Back to the league selection: nothing is open, the 18 team names and
     // the club lists are emptied, the lock is released.

@@ -470,7 +470,7 @@ int Import(QStringList args, Output format)
     const QByteArray bytes = RecordFile::ReadPrefix(csvPath, RecordFile::kMaxRewrite + 1, &readable);
     if (!readable || bytes.size() > RecordFile::kMaxRewrite)
         return Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(csvPath), 1);
-    const ImportPlan plan = PlanImport(QString::fromUtf8(bytes), o.season, o.clubs);
+    const ImportPlan plan = PlanImport(ResultsCsvText(bytes), o.season, o.clubs);
     if (!plan.faults.isEmpty()) {
         QStringList lines;
         for (const ImportFault& f : plan.faults)

@@ -50,7 +50,7 @@ bool IsScoreTheSheetTakes(const QString& score)
     if (score.size() > kScoreFieldWidth)
         return false;
     for (QChar c : score)
-        if (!IsScoreCharacter(c))
+        if (!IsScoreCharacter(c) && c != QLatin1Char(' '))
             return false;
     return true;
 }

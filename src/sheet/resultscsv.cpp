@@ -1,11 +1,13 @@
 #include "sheet/resultscsv.h"
 
 #include "sheet/dayrules.h"
+#include "store/ansi.h"
 #include "store/matchdays.h"
 #include "store/teamname.h"
 #include "store/texts.h"
 
 #include <QSet>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -63,6 +65,15 @@ std::optional<QStringList> SplitLine(const QString& line, QChar separator)
     }
 }
 
+// A field without the blanks on its right: what the export leaves of a
+// stored date or score, whose blanks on the left are part of it.
+QString WithoutTrailingBlanks(QString field)
+{
+    while (!field.isEmpty() && field.back().isSpace())
+        field.chop(1);
+    return field;
+}
+
 // A day being read from the file: the lines seen so far.
 struct DayInImport {
     DayRecord record;
@@ -82,10 +93,9 @@ QStringList ResultsCsvColumns()
 
 bool DayWasWritten(const DaySeason& season, int day)
 {
+    // Not the date: the match-day file of a new league is one blank byte,
+    // the first character of day 1's date, and no day at all.
     const DayRecordBytes raw = season.Raw(day);
-    const DayRecord record = season.Day(day);
-    if (!record.Date.isEmpty() && record.Date.at(0) != QChar(0))
-        return true;
     for (int k = 1; k <= season.TeamCount(); ++k)
         if (!raw.NeverWritten(k))
             return true;
@@ -140,6 +150,13 @@ QList<ListedDay> ListedDays(const DaySeason& season, const QStringList& clubs)
     return days;
 }
 
+QString ResultsCsvText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? FromAnsi(bytes) : text;
+}
+
 ImportPlan PlanImport(const QString& csv, const DaySeason& season, const QStringList& clubs)
 {
     ImportPlan plan;
@@ -171,16 +188,30 @@ ImportPlan PlanImport(const QString& csv, const DaySeason& season, const QString
             continue;
         }
         QStringList fields = *split;
-        for (QString& f : fields)
-            f = f.trimmed();
+        // The day and the team names are read as typed, blanks around them
+        // or not; a date or a score keeps its leading blanks, as the sheet
+        // holds and the export shows them (" 2" counts as no goal).
+        for (qsizetype k = 0; k < fields.size(); ++k)
+            fields[k] = k == 0 || k == 2 || k == 3 ? fields.at(k).trimmed() : WithoutTrailingBlanks(fields.at(k));
         if (fields.size() != ResultsCsvColumns().size()) {
             fault(lineNo, QStringLiteral("%1 colonnes au lieu de 6 (journee,date,domicile,exterieur,score_domicile,"
                                          "score_exterieur)")
                               .arg(fields.size()));
             continue;
         }
-        if (fields.at(0).compare(ResultsCsvColumns().at(0), Qt::CaseInsensitive) == 0)
-            continue; // the heading line
+        if (fields.at(0).compare(ResultsCsvColumns().at(0), Qt::CaseInsensitive) == 0) {
+            // A heading line; one whose columns are not these, in this order,
+            // would have every line read in the wrong columns.
+            bool heading = true;
+            for (qsizetype k = 0; k < fields.size(); ++k)
+                heading =
+                    heading && fields.at(k).trimmed().compare(ResultsCsvColumns().at(k), Qt::CaseInsensitive) == 0;
+            if (!heading)
+                fault(lineNo, QStringLiteral("colonnes inattendues : ") + PrintableText(line) +
+                                  QStringLiteral(" (il faut journee,date,domicile,exterieur,score_domicile,"
+                                                 "score_exterieur, dans cet ordre)"));
+            continue;
+        }
         bool number = false;
         const int day = fields.at(0).toInt(&number);
         if (!number) {

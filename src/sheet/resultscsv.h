@@ -25,7 +25,9 @@ QStringList ResultsCsvColumns();
 // `clubs` is the league's club list (entry j names team index j).
 QString ResultsCsv(const DaySeason& season, const QStringList& clubs);
 
-// A day ever written: its date or any of its slots 1..N holds bytes.
+// A day ever written: any of its slots 1..N was (the sheet writes them all
+// when it saves a day). The date alone tells nothing: a new league's file
+// is one blank byte.
 bool DayWasWritten(const DaySeason& season, int day);
 
 // One match of a day as the plain-text listing shows it.
@@ -53,6 +55,10 @@ struct ImportPlan {
     std::map<int, DayRecord> records; // day number -> the day to write
     QList<ImportFault> faults;
 };
+
+// The text of a CSV file's bytes: UTF-8 when they are, else what a
+// spreadsheet saves on Windows, read as the league files' own texts are.
+QString ResultsCsvText(const QByteArray& bytes);
 
 // Reads `csv` (the columns above; the heading line may be left out, blank
 // lines are passed over, a semicolon-separated file is read too) against

@@ -160,6 +160,60 @@ TEST_F(CalendarCliTest, ExportThenImportIntoAnEmptyCopyGivesTheSameDays)
     EXPECT_EQ(FileBytes(third.filePath(QStringLiteral("ETE.zrj"))), expected);
 }
 
+// A league just created: its match-day file is one blank byte, no day.
+TEST_F(CalendarCliTest, ANewLeagueListsNoDayAndItsExportImportsNothing)
+{
+    WriteLeagueFile(League(), MakeLeague(TeamsOf(10)));
+    QFile days(Days());
+    ASSERT_TRUE(days.open(QIODevice::WriteOnly));
+    days.write(" ");
+    days.close();
+    EXPECT_EQ(Cli({QStringLiteral("journees"), League()}).out,
+              QStringLiteral("Aucune journée n'a encore été saisie.\n"));
+    const CliRun csv = Cli({QStringLiteral("journees"), League(), QStringLiteral("--csv")});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out, QStringLiteral("journee,date,domicile,exterieur,score_domicile,score_exterieur\n"));
+    WriteCsv(QStringLiteral("vide.csv"), csv.out);
+    const CliRun import = Cli({QStringLiteral("importer"), League(), Path(QStringLiteral("vide.csv"))});
+    EXPECT_EQ(import.exitCode, 0) << import.err.toStdString();
+    EXPECT_EQ(FileBytes(Days()), QByteArray(" "));
+    // Into a league with results: its day 1 stays.
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString otherLeague = other.filePath(QStringLiteral("ETE.zrv"));
+    ASSERT_TRUE(QFile::copy(League(), otherLeague));
+    WriteTwoDays(other.filePath(QStringLiteral("ETE.zrj")));
+    const QByteArray results = FileBytes(other.filePath(QStringLiteral("ETE.zrj")));
+    EXPECT_EQ(Cli({QStringLiteral("importer"), otherLeague, Path(QStringLiteral("vide.csv"))}).exitCode, 0);
+    EXPECT_EQ(FileBytes(other.filePath(QStringLiteral("ETE.zrj"))), results);
+}
+
+// A spreadsheet on Windows saves its CSV in the Windows code page.
+TEST_F(CalendarCliTest, AWindowsCsvWithAccentedNamesIsImported)
+{
+    QStringList teams = TeamsOf(10);
+    teams[0] = QStringLiteral("Nîmes");
+    teams[1] = QStringLiteral("Évian");
+    const LeagueRecord league = MakeLeague(teams);
+    WriteLeagueFile(League(), league);
+    QFile csv(Path(QStringLiteral("windows.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(QByteArray("journee;date;domicile;exterieur;score_domicile;score_exterieur\r\n"
+                         "1;12/09/2026;N\xEEmes;\xC9vian;2;1\r\n"));
+    csv.close();
+    const CliRun import = Cli({QStringLiteral("importer"), League(), Path(QStringLiteral("windows.csv"))});
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    EXPECT_EQ(import.out, QStringLiteral("Journées importées : 1\n"));
+    const QStringList clubs = ClubListOf(league);
+    const DayRecord day = SeasonOf(Days(), 10).Day(1);
+    ASSERT_GE(day.Teams(1), 0);
+    ASSERT_GE(day.Teams(2), 0);
+    EXPECT_EQ(clubs.at(day.Teams(1)).trimmed().compare(QStringLiteral("Nîmes"), Qt::CaseInsensitive), 0);
+    EXPECT_EQ(clubs.at(day.Teams(2)).trimmed().compare(QStringLiteral("Évian"), Qt::CaseInsensitive), 0);
+    EXPECT_EQ(day.Scores(1), QStringLiteral("2 "));
+    EXPECT_EQ(day.Scores(2), QStringLiteral("1 "));
+}
+
 TEST_F(CalendarCliTest, ABadFileIsRefusedWithItsLineAndNothingIsWritten)
 {
     WriteLeagueFile(League(), MakeLeague(TeamsOf(10)));

@@ -69,9 +69,10 @@ TEST(ResultsCsv, ImportingTheExportIntoAnEmptySeasonGivesTheSameDays)
 TEST(ResultsCsv, ImportMatchesTeamsAsTheCommandsDoAndKeepsWhatTheResultsDoNotHold)
 {
     const SmallSeason s = MakeSmallSeason();
-    // Lower case, blanks around, a semicolon file with a byte-order mark and
+    // Lower case, blanks around the names (after the day, date and scores),
+    // a semicolon file with a byte-order mark and
     // CR LF line ends, no heading.
-    const QString csv = QStringLiteral("\uFEFF1; 05/09/2026 ; equipe c ;Equipe D;f;t\r\n\r\n1;05/09/2026;;;;\r\n"
+    const QString csv = QStringLiteral("\uFEFF1 ;05/09/2026 ; equipe c ;Equipe D;f ;t\r\n\r\n1;05/09/2026;;;;\r\n"
                                        "1;05/09/2026;EQUIPE A;\"EQUIPE B\";0;0\r\n");
     const ImportPlan plan = PlanImport(csv, s.Season(), s.clubs);
     ASSERT_TRUE(plan.faults.isEmpty()) << FaultText(plan.faults.value(0)).toStdString();
@@ -129,6 +130,10 @@ TEST(ResultsCsv, BadFilesAreRefusedWithTheLineOfEachFault)
         {head + QStringLiteral("2,19/09/20266,EQUIPE C,EQUIPE D,1,0\n"), 2, QStringLiteral("date trop longue")},
         {head + QStringLiteral("2,x,,,,\n").repeated(5) + QStringLiteral("2,x,EQUIPE A,EQUIPE B,,\n"), 7,
          QStringLiteral("la journée 2 a déjà ses 5 matches")},
+        {QStringLiteral("journee,date,exterieur,domicile,score_exterieur,score_domicile\n") + good, 1,
+         QStringLiteral("colonnes inattendues : journee,date,exterieur,domicile,")},
+        {good + QStringLiteral("JOURNEE,date,domicile,exterieur,buts,score_exterieur\n"), 2,
+         QStringLiteral("colonnes inattendues : JOURNEE,date,domicile,exterieur,buts,")},
     };
     for (const Case& c : cases) {
         const ImportPlan plan = PlanImport(c.csv, s.Season(), s.clubs);
@@ -149,4 +154,85 @@ TEST(ResultsCsv, EveryFaultOfAFileIsReportedAndNothingPlanned)
     ASSERT_EQ(plan.faults.size(), 2);
     EXPECT_EQ(plan.faults.at(0).line, 2);
     EXPECT_EQ(plan.faults.at(1).line, 3);
+}
+
+TEST(ResultsCsv, TheHeadingLineIsReadWhateverTheCaseOfItsLettersAndItsBlanks)
+{
+    const SmallSeason s = MakeSmallSeason();
+    const ImportPlan plan = PlanImport(
+        QStringLiteral("JOURNEE, Date ,Domicile,EXTERIEUR,Score_Domicile,score_exterieur\n2,d,EQUIPE A,EQUIPE B,1,0\n"),
+        s.Season(), s.clubs);
+    ASSERT_TRUE(plan.faults.isEmpty()) << FaultText(plan.faults.value(0)).toStdString();
+    ASSERT_EQ(plan.records.size(), 1u);
+    EXPECT_EQ(plan.records.at(2).Teams(1), 0);
+    EXPECT_EQ(plan.records.at(2).Scores(1), QStringLiteral("1 "));
+}
+
+// A new league's match-day file is one blank byte: no day is written yet.
+TEST(ResultsCsv, ANewLeaguesDayFileHoldsNoDayAndItsExportImportsNothing)
+{
+    const SmallSeason s = MakeSmallSeason();
+    const DaySeason fresh(QByteArray(" "), 10);
+    for (int d = 1; d <= fresh.DayCount(); ++d)
+        EXPECT_FALSE(DayWasWritten(fresh, d)) << d;
+    const QString csv = ResultsCsv(fresh, s.clubs);
+    EXPECT_EQ(csv, QStringLiteral("journee,date,domicile,exterieur,score_domicile,score_exterieur\n"));
+    EXPECT_TRUE(ListedDays(fresh, s.clubs).isEmpty());
+    // Into another new league, or into a league with results: nothing to write.
+    for (const DaySeason& into : {fresh, s.Season()}) {
+        const ImportPlan plan = PlanImport(csv, into, s.clubs);
+        EXPECT_TRUE(plan.faults.isEmpty());
+        EXPECT_TRUE(plan.records.empty());
+    }
+    // A day saved with a date only is a day written.
+    QByteArray dated = s.bytes;
+    dated.replace(
+        kDayRecordSize, kDayRecordSize,
+        EncodeDay(MakeDay(QStringLiteral("19/09/2026"), QList<int>(10, -1), QStringList(10, QStringLiteral("  ")))));
+    EXPECT_TRUE(DayWasWritten(DaySeason(dated, 10), 2));
+    EXPECT_TRUE(ResultsCsv(DaySeason(dated, 10), s.clubs).contains(QStringLiteral("\n2,19/09/2026,,,,\n")));
+}
+
+// The sheet can hold a score with a leading blank (" 2" counts no goal) and a
+// date typed after a blank: both come back as they were.
+TEST(ResultsCsv, LeadingBlanksOfDatesAndScoresComeBackAsStored)
+{
+    const SmallSeason s = MakeSmallSeason();
+    QByteArray bytes = s.bytes;
+    QStringList scores(10, QStringLiteral("  "));
+    scores[0] = QStringLiteral(" 2");
+    scores[1] = QStringLiteral("1 ");
+    scores[2] = QStringLiteral(" F");
+    const DayRecord two = MakeDay(QStringLiteral(" 1/09/2026"), {0, 1, 2, 3, -1, -1, -1, -1, -1, -1}, scores);
+    bytes.replace(kDayRecordSize, kDayRecordSize, EncodeDay(two));
+    const DaySeason original(bytes, 10);
+    const QString csv = ResultsCsv(original, s.clubs);
+    EXPECT_TRUE(csv.contains(QStringLiteral("\n2, 1/09/2026,EQUIPE A,EQUIPE B, 2,1\n"))) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QStringLiteral("\n2, 1/09/2026,EQUIPE C,EQUIPE D, F,\n"))) << csv.toStdString();
+    const ImportPlan plan = PlanImport(csv, DaySeason({}, 10), s.clubs);
+    ASSERT_TRUE(plan.faults.isEmpty()) << FaultText(plan.faults.value(0)).toStdString();
+    ASSERT_EQ(plan.records.size(), 3u);
+    for (int d : {1, 2, 3}) {
+        DayRecord expected = original.Day(d);
+        expected.Reserved = 0;
+        EXPECT_EQ(plan.records.at(d), expected) << d;
+    }
+    EXPECT_EQ(plan.records.at(2).Scores(1), QStringLiteral(" 2"));
+    EXPECT_EQ(plan.records.at(2).Date, QStringLiteral(" 1/09/2026"));
+}
+
+// A CSV saved by a spreadsheet on Windows is in its code page, not UTF-8.
+TEST(ResultsCsv, TheFileIsReadAsUtf8WhenItIsElseAsWindowsText)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {QByteArray("1,d,N\xC3\xAEmes,\xC3\x89vian,1,0"), QStringLiteral("1,d,Nîmes,Évian,1,0")},
+        {QByteArray("1,d,N\xEEmes,\xC9vian,1,0"), QStringLiteral("1,d,Nîmes,Évian,1,0")},
+        {QByteArray("\x80uro \x9C"), QStringLiteral("€uro œ")},
+        {QByteArray("1,d,A,B,1,0"), QStringLiteral("1,d,A,B,1,0")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResultsCsvText(c.bytes), c.text) << c.bytes.toStdString();
 }

@@ -417,8 +417,9 @@ int Calendar(QStringList args, Output format)
         report += QStringLiteral("Aucune journée à remplir.\n");
     }
     if (!fill.kept.isEmpty())
-        report += QStringLiteral("Journées laissées telles quelles (elles contiennent déjà des équipes) : ") +
-                  DayList(fill.kept) + QLatin1Char('\n');
+        report +=
+            QStringLiteral("Journées laissées telles quelles (elles contiennent déjà des équipes ou des scores) : ") +
+            DayList(fill.kept) + QLatin1Char('\n');
     return Print(report);
 }
 

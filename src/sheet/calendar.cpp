@@ -1,5 +1,6 @@
 #include "sheet/calendar.h"
 
+#include "sheet/dayrules.h"
 #include "store/matchdays.h"
 #include "store/texts.h"
 
@@ -74,10 +75,9 @@ CalendarFill FillCalendar(const DaySeason& season, std::optional<quint32> seed)
         return fill;
     for (int d = 1; d <= season.DayCount(); ++d) {
         DayRecord record = season.Day(d);
-        bool holdsTeam = false;
-        for (const DaySlot& slot : SlotsOf(record, n))
-            holdsTeam = holdsTeam || slot.team >= 0;
-        if (holdsTeam) {
+        // A score without its teams (the teams erased, say) is kept as it is:
+        // pairings put beside it would make it a result.
+        if (DayHoldsSomething(SlotsOf(record, n))) {
             fill.kept << d;
             continue;
         }

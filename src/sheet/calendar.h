@@ -23,15 +23,15 @@ std::vector<std::vector<Pairing>> RoundRobin(int teamCount, std::optional<quint3
 
 // What filling a season's calendar gives: the records of the days filled
 // (day number -> record), and which days were filled and which were left
-// alone because they already held a team.
+// alone because they already held a team or a score.
 struct CalendarFill {
     std::map<int, DayRecord> records;
     QList<int> filled;
     QList<int> kept;
 };
 
-// Fills the pairings of every day of `season` that holds no team. The
-// date, the scores, the reserved field and the slots beyond the team count
+// Fills the pairings of every day of `season` that holds no team and no
+// score. The date, the reserved field and the slots beyond the team count
 // of a filled day stay as they were (a day never written gets an empty
 // date and empty scores, as the sheet would save it).
 CalendarFill FillCalendar(const DaySeason& season, std::optional<quint32> seed);

@@ -812,16 +812,17 @@ void Feuille3::GenerateCalendar()
     }
     const CalendarFill fill = FillCalendar(read.value, std::nullopt);
     if (fill.filled.isEmpty()) {
-        Services::Get().Message(QStringLiteral("Toutes les journées contiennent déjà des équipes :\r\n"
+        Services::Get().Message(QStringLiteral("Toutes les journées contiennent déjà des équipes ou des scores :\r\n"
                                                "il n'y a pas de calendrier à générer."),
                                 title, Services::Buttons::Ok, Services::Icon::Information);
         return;
     }
-    QString question = QStringLiteral("Les rencontres seront écrites dans les journées sans équipes :\r\n") +
+    QString question = QStringLiteral("Les rencontres seront écrites dans les journées sans équipes ni scores :\r\n") +
                        DayList(fill.filled) + QStringLiteral("\r\n");
     if (!fill.kept.isEmpty())
-        question += QStringLiteral("Les journées qui contiennent déjà des équipes ne changent pas :\r\n") +
-                    DayList(fill.kept) + QStringLiteral("\r\n");
+        question +=
+            QStringLiteral("Les journées qui contiennent déjà des équipes ou des scores ne changent pas :\r\n") +
+            DayList(fill.kept) + QStringLiteral("\r\n");
     question += QStringLiteral("Voulez-vous générer le calendrier ?");
     if (Services::Get().Message(question, title, Services::Buttons::YesNo) != Services::Answer::Yes)
         return;

@@ -62,16 +62,24 @@ TEST_F(CalendarCliTest, TheCalendarFillsTheEmptyDaysAndNamesTheOnesLeftAlone)
     const DayRecord two = MakeDay(QStringLiteral("20/09/2026"), Teams({3, 4, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}),
                                   QStringList(12, QStringLiteral("  ")));
     WriteDayFile(Days(), 2, two);
+    // Day 5: a score whose teams were erased.
+    QStringList scores(12, QStringLiteral("  "));
+    scores[0] = QStringLiteral("2 ");
+    WriteDayFile(Days(), 5, MakeDay(QStringLiteral("11/10/2026"), QList<int>(12, -1), scores));
     const QByteArray dayTwo = FileBytes(Days()).mid(kDayRecordSize, kDayRecordSize);
+    const QByteArray dayFive = FileBytes(Days()).mid(4 * kDayRecordSize, kDayRecordSize);
 
     const CliRun run = Cli({QStringLiteral("calendrier"), League(), QStringLiteral("--graine"), QStringLiteral("3")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("Journées remplies : 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, "
-                                      "18, 19, 20, 21, 22\n"
-                                      "Journées laissées telles quelles (elles contiennent déjà des équipes) : 2\n"));
+    EXPECT_EQ(
+        run.out,
+        QStringLiteral("Journées remplies : 1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, "
+                       "18, 19, 20, 21, 22\n"
+                       "Journées laissées telles quelles (elles contiennent déjà des équipes ou des scores) : 2, 5\n"));
     const QByteArray after = FileBytes(Days());
     ASSERT_EQ(after.size(), 22 * kDayRecordSize);
     EXPECT_EQ(after.mid(kDayRecordSize, kDayRecordSize), dayTwo);
+    EXPECT_EQ(after.mid(4 * kDayRecordSize, kDayRecordSize), dayFive);
     const auto calendar = RoundRobin(12, 3u);
     const DaySeason season(after, 12);
     for (int d : {1, 3, 22})

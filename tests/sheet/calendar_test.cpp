@@ -151,23 +151,32 @@ TEST(Calendar, TheSameSeedGivesTheSameBytesAndAnotherSeedOtherPlaces)
     EXPECT_EQ(RoundRobin(14, 7u), RoundRobin(14, 7u));
 }
 
-TEST(Calendar, AFilledDayKeepsItsDateItsScoresAndItsReservedField)
+TEST(Calendar, AFilledDayKeepsItsDateAndReservedFieldADayWithScoresOnlyIsKept)
 {
-    // A day with a date and a score but no team: only its pairings change.
+    // Day 1: a date but no team and no score, only its pairings change.
+    // Day 2: a score left after its teams were erased; pairings beside it
+    // would turn it into a result, so the day stays as it is.
     QList<int> none(10, -1);
+    DayRecord dated = MakeDay(QStringLiteral("12/09/2026"), none, QStringList(10, QStringLiteral("  ")));
+    dated.Reserved = 77;
     QStringList scores(10, QStringLiteral("  "));
     scores[4] = QStringLiteral("3 ");
-    DayRecord day = MakeDay(QStringLiteral("12/09/2026"), none, scores);
-    day.Reserved = 77;
+    const DayRecord scored = MakeDay(QStringLiteral("19/09/2026"), none, scores);
     QByteArray bytes(LastDay(10) * kDayRecordSize, '\0');
-    bytes.replace(0, kDayRecordSize, EncodeDay(day));
+    bytes.replace(0, kDayRecordSize, EncodeDay(dated));
+    bytes.replace(kDayRecordSize, kDayRecordSize, EncodeDay(scored));
     const CalendarFill fill = FillCalendar(DaySeason(bytes, 10), std::nullopt);
     ASSERT_EQ(fill.records.count(1), 1u);
     const DayRecord& filled = fill.records.at(1);
     EXPECT_EQ(filled.Date, QStringLiteral("12/09/2026"));
-    EXPECT_EQ(filled.Scores(5), QStringLiteral("3 "));
     EXPECT_EQ(filled.Reserved, 77);
-    EXPECT_GE(filled.Teams(5), 0);
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_GE(filled.Teams(k), 0) << k;
+        EXPECT_EQ(filled.Scores(k), QStringLiteral("  ")) << k;
+    }
+    EXPECT_EQ(fill.records.count(2), 0u);
+    EXPECT_EQ(fill.kept, QList<int>({2}));
+    EXPECT_FALSE(fill.filled.contains(2));
 }
 
 TEST(Calendar, WritingTheDaysLeavesTheOthersByteForByte)

@@ -84,10 +84,10 @@ TEST_F(CalendarWindowTest, NoWritesNothingYesFillsTheDaysAndSaysWhich)
     // Day 1 typed and not saved yet: it is kept, as a day that holds teams.
     Club(1)->setCurrentIndex(4);
     Club(2)->setCurrentIndex(7);
-    const QString question = QStringLiteral("Les rencontres seront écrites dans les journées sans équipes :\r\n") +
-                             Days(2, 18) +
-                             QStringLiteral("\r\nLes journées qui contiennent déjà des équipes ne changent pas :\r\n1"
-                                            "\r\nVoulez-vous générer le calendrier ?");
+    const QString question =
+        QStringLiteral("Les rencontres seront écrites dans les journées sans équipes ni scores :\r\n") + Days(2, 18) +
+        QStringLiteral("\r\nLes journées qui contiennent déjà des équipes ou des scores ne changent pas :\r\n1"
+                       "\r\nVoulez-vous générer le calendrier ?");
 
     Generate(Services::Answer::No);
     ASSERT_EQ(services_.messages.size(), 1);
@@ -114,8 +114,9 @@ TEST_F(CalendarWindowTest, NoWritesNothingYesFillsTheDaysAndSaysWhich)
     const QByteArray full = DayFile();
     Generate(Services::Answer::Yes);
     ASSERT_EQ(services_.messages.size(), 1);
-    EXPECT_EQ(services_.messages.at(0).text, QStringLiteral("Toutes les journées contiennent déjà des équipes :\r\n"
-                                                            "il n'y a pas de calendrier à générer."));
+    EXPECT_EQ(services_.messages.at(0).text,
+              QStringLiteral("Toutes les journées contiennent déjà des équipes ou des scores :\r\n"
+                             "il n'y a pas de calendrier à générer."));
     EXPECT_EQ(DayFile(), full);
 }
 

@@ -1,6 +1,7 @@
 // zorvane-cli: the reports of a league and of its team diary on the command
-// line, from the same libraries as the windows. It reads the league's files
-// and never creates or writes anything.
+// line, from the same libraries as the windows. The reports read the league's
+// files and never create or write anything; only the calendar and the import
+// write its match days, under the league's lock.
 #include "app/cli.h"
 
 #include "diary/balance.h"
@@ -9,9 +10,14 @@
 #include "reports/season.h"
 #include "reports/seasonreports.h"
 #include "reports/teamresults.h"
+#include "sheet/calendar.h"
+#include "sheet/resultscsv.h"
 #include "store/ansi.h"
 #include "store/dayfile.h"
 #include "store/global.h"
+#include "store/leaguelock.h"
+#include "store/recordfile.h"
+#include "store/teamname.h"
 #include "store/texts.h"
 
 #include <QStringList>
@@ -196,38 +202,6 @@ int Standings(QStringList args, Output format)
     return Print(StandingsReport(season), format);
 }
 
-// A team name without its accents, for matching what was typed on a
-// keyboard that has none: "etoile sud" for ÉTOILE SUD.
-QString WithoutAccents(const QString& name)
-{
-    QString bare;
-    for (QChar c : UpperAnsi(name.trimmed()).normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            bare += c;
-    return bare;
-}
-
-// The club list entry that `typed` names: the one equal to it (blanks around
-// and case aside), or else the only one equal to it once accents are set
-// aside. Nothing when none is, or when several are.
-std::optional<QString> TeamNamed(const QStringList& clubs, const QString& typed)
-{
-    const QString wanted = UpperAnsi(typed.trimmed());
-    for (const QString& c : clubs)
-        if (UpperAnsi(c.trimmed()) == wanted)
-            return c;
-    std::optional<QString> found;
-    const QString bare = WithoutAccents(typed);
-    for (const QString& c : clubs) {
-        if (WithoutAccents(c) != bare)
-            continue;
-        if (found)
-            return std::nullopt;
-        found = c;
-    }
-    return found;
-}
-
 int Results(QStringList args, Output format)
 {
     ResultFilter filter = ResultFilter::All;
@@ -398,6 +372,148 @@ int Balance(QStringList args, Output format)
     return Print(BalanceReport(BalanceTitle(variant, name, team), name, team, rows), format);
 }
 
+// The season's match days: the calendar, the listing and the import. The
+// two writing commands hold the league's lock while they work, so that they
+// never write under a window that has the league open.
+
+// Takes the lock of `path` into `lock`; 0, or the exit code of the refusal.
+int LockLeague(LeagueLock& lock, const QString& path)
+{
+    if (lock.Take(path) == LeagueLock::Result::HeldElsewhere)
+        return Fail(LeagueHeldElsewhereText(PrintableText(path)), 1);
+    return 0;
+}
+
+// The days of the league's match-day file, or the exit code of the error.
+struct OpenedSeason {
+    Opened league;
+    DaySeason season;
+    QStringList clubs;
+    int error = 0;
+};
+
+OpenedSeason OpenSeason(const QString& path)
+{
+    OpenedSeason o;
+    o.league = OpenLeague(path);
+    o.error = o.league.error;
+    if (o.error)
+        return o;
+    o.clubs = ClubListOf(o.league.league);
+    const ReadResult<DaySeason> read = DayFile::ReadSeason(o.league.dayFile, int(o.clubs.size()));
+    o.season = read.value;
+    if (!read.readable)
+        o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(o.league.dayFile), 1);
+    return o;
+}
+
+int Calendar(QStringList args, Output format)
+{
+    bool bad = false;
+    const std::optional<QString> graine = TakeValue(args, QStringLiteral("--graine"), bad);
+    if (bad || format == Output::Csv)
+        return Usage();
+    if (const int error = CheckWords(args, 1))
+        return error;
+    std::optional<quint32> seed;
+    if (graine) {
+        bool number = false;
+        seed = graine->toUInt(&number);
+        if (!number)
+            return Fail(QStringLiteral("La graine doit être un nombre entier positif : ") + PrintableText(*graine), 2);
+    }
+    LeagueLock lock;
+    if (const int error = LockLeague(lock, args.at(0)))
+        return error;
+    const OpenedSeason o = OpenSeason(args.at(0));
+    if (o.error)
+        return o.error;
+    const CalendarFill fill = FillCalendar(o.season, seed);
+    QString report;
+    if (!fill.filled.isEmpty()) {
+        if (!DayFile::WriteDays(o.league.dayFile, fill.records))
+            return Fail(QStringLiteral("Impossible d'écrire dans le fichier ") + PrintableText(o.league.dayFile) +
+                            QStringLiteral(" : rien n'a été changé."),
+                        1);
+        report += QStringLiteral("Journées remplies : ") + DayList(fill.filled) + QLatin1Char('\n');
+    } else {
+        report += QStringLiteral("Aucune journée à remplir.\n");
+    }
+    if (!fill.kept.isEmpty())
+        report +=
+            QStringLiteral("Journées laissées telles quelles (elles contiennent déjà des équipes ou des scores) : ") +
+            DayList(fill.kept) + QLatin1Char('\n');
+    return Print(report);
+}
+
+int Days(QStringList args, Output format)
+{
+    if (const int error = CheckWords(args, 1))
+        return error;
+    const OpenedSeason o = OpenSeason(args.at(0));
+    if (o.error)
+        return o.error;
+    if (format == Output::Csv)
+        return Print(ResultsCsv(o.season, o.clubs));
+    int width = 0;
+    for (const QString& c : o.clubs)
+        width = qMax(width, int(c.trimmed().size()));
+    QString text;
+    for (const ListedDay& day : ListedDays(o.season, o.clubs)) {
+        text += QStringLiteral("Journée %1").arg(day.day);
+        if (!day.date.isEmpty())
+            text += QStringLiteral(" : ") + PrintableText(day.date);
+        text += QLatin1Char('\n');
+        for (const ListedMatch& m : day.matches)
+            text += QStringLiteral("  ") + FitText(PrintableText(m.home), width) + QLatin1Char(' ') +
+                    PrintableText(m.homeScore).rightJustified(2) + QStringLiteral(" - ") +
+                    FitText(PrintableText(m.awayScore), 2) + QLatin1Char(' ') + PrintableText(m.away) +
+                    QLatin1Char('\n');
+    }
+    if (text.isEmpty())
+        text = QStringLiteral("Aucune journée n'a encore été saisie.\n");
+    return Print(text);
+}
+
+int Import(QStringList args, Output format)
+{
+    if (format == Output::Csv)
+        return Usage();
+    if (const int error = CheckWords(args, 2))
+        return error;
+    LeagueLock lock;
+    if (const int error = LockLeague(lock, args.at(0)))
+        return error;
+    const OpenedSeason o = OpenSeason(args.at(0));
+    if (o.error)
+        return o.error;
+    const QString csvPath = args.at(1);
+    if (RecordFile::KindOf(csvPath) != RecordFile::Kind::Regular)
+        return Fail(QStringLiteral("Fichier introuvable : ") + PrintableText(csvPath), 1);
+    bool readable = true;
+    const QByteArray bytes = RecordFile::ReadPrefix(csvPath, RecordFile::kMaxRewrite + 1, &readable);
+    if (!readable || bytes.size() > RecordFile::kMaxRewrite)
+        return Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(csvPath), 1);
+    const ImportPlan plan = PlanImport(ResultsCsvText(bytes), o.season, o.clubs);
+    if (!plan.faults.isEmpty()) {
+        QStringList lines;
+        for (const ImportFault& f : plan.faults)
+            lines << FaultText(f);
+        lines << QStringLiteral("Rien n'a été importé.");
+        return Fail(lines.join(QLatin1Char('\n')), 1);
+    }
+    if (plan.records.empty())
+        return Print(QStringLiteral("Aucune journée dans le fichier : rien n'a été importé.\n"));
+    if (!DayFile::WriteDays(o.league.dayFile, plan.records))
+        return Fail(QStringLiteral("Impossible d'écrire dans le fichier ") + PrintableText(o.league.dayFile) +
+                        QStringLiteral(" : rien n'a été importé."),
+                    1);
+    QList<int> days;
+    for (const auto& [day, record] : plan.records)
+        days << day;
+    return Print(QStringLiteral("Journées importées : ") + DayList(days) + QLatin1Char('\n'));
+}
+
 } // namespace
 
 const std::vector<CliCommand>& CliCommands()
@@ -427,6 +543,22 @@ const std::vector<CliCommand>& CliCommands()
          {spreadsheet},
          QStringLiteral("Les points de chaque équipe après chaque journée."),
          SeasonReport<EvolutionReport>},
+        {QStringLiteral("calendrier"),
+         QStringLiteral("FICHIER.zrv"),
+         {{{QStringLiteral("--graine"), QStringLiteral("N")}}},
+         QStringLiteral("Remplit les journées sans équipes ni scores avec un calendrier aller-retour ; "
+                        "--graine mélange les places des équipes."),
+         Calendar},
+        {QStringLiteral("importer"),
+         QStringLiteral("FICHIER.zrv FICHIER.csv"),
+         {},
+         QStringLiteral("Écrit les journées d'un fichier CSV (colonnes de journees --csv), tout ou rien."),
+         Import},
+        {QStringLiteral("journees"),
+         QStringLiteral("FICHIER.zrv"),
+         {spreadsheet},
+         QStringLiteral("Les rencontres et les scores de chaque journée saisie."),
+         Days},
         {QStringLiteral("matches"),
          QStringLiteral("FICHIER.zrv"),
          {files},

@@ -182,9 +182,12 @@ void Feuille1::RefuseLeague(const QString& fileName)
 bool Feuille1::OpenLeague()
 {
     const QString fileName = League().LeagueFileName;
-    if (LeagueSession::Get().Open(fileName) == LeagueSession::OpenResult::NotALeague) {
-        RefuseLeague(fileName);
+    switch (LeagueSession::Get().Open(fileName)) {
+    case LeagueSession::OpenResult::NotALeague: RefuseLeague(fileName); return false;
+    case LeagueSession::OpenResult::HeldElsewhere:
+        Services::Get().Message(LeagueHeldElsewhereText(fileName), QStringLiteral("Attention !"));
         return false;
+    case LeagueSession::OpenResult::Opened: break;
     }
     // Hidden first, so that the sheet is the window left active. Loaded now
     // if it was not, it fills its club lists from the open league.

@@ -190,7 +190,10 @@ void Feuille2::OnSuite()
         ReportWriteFailure(s.LeagueFileName);
         return;
     }
-    LeagueSession::Get().OpenCreated();
+    if (LeagueSession::Get().OpenCreated() == LeagueSession::OpenResult::HeldElsewhere) {
+        Services::Get().Message(LeagueHeldElsewhereText(s.LeagueFileName), QStringLiteral("Attention !"));
+        return;
+    }
     hide();
     Forms::Show(Forms::Touch(FormName::Sheet));
 }

@@ -2,6 +2,7 @@
 
 #include "setup/leaguename.h"
 #include "store/global.h"
+#include "store/leaguelock.h"
 #include "store/leaguesession.h"
 #include "store/recordfile.h"
 #include "store/ui/formkit.h"
@@ -88,6 +89,12 @@ void NouveauChamp::OnOk()
         return;
     }
 
+    // A failure to create the match-day file shows again when a day is saved.
+    if (LeagueSession::Get().BeginCreation(name) == LeagueSession::CreationResult::HeldElsewhere) {
+        Services::Get().Message(LeagueHeldElsewhereText(name), QStringLiteral("Attention !"));
+        text1_->setFocus();
+        return;
+    }
     // Only an accepted name starts a creation: the rules of the league
     // state go back to the description window's defaults now, not before.
     if (auto* description = Forms::Get<DescriptionPort>(FormName::Description))
@@ -97,9 +104,6 @@ void NouveauChamp::OnOk()
 
     if (auto* teamList = Forms::Get<TeamListPort>(FormName::TeamList))
         teamList->SetShortName(name.left(name.size() - kExtension.size()));
-    // A failure to create the match-day file shows again when a day is saved.
-    LeagueSession::Get().BeginCreation(name);
-
     Forms::Show(Forms::Touch(FormName::Description));
     Forms::Unload(FormName::Selection);
 }

@@ -38,3 +38,19 @@ bool DayHoldsSomething(const SeasonDay& day)
             return true;
     return false;
 }
+
+bool IsScoreCharacter(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('F') || c == QLatin1Char('f') ||
+           c == QLatin1Char('T') || c == QLatin1Char('t');
+}
+
+bool IsScoreTheSheetTakes(const QString& score)
+{
+    if (score.size() > kScoreFieldWidth)
+        return false;
+    for (QChar c : score)
+        if (!IsScoreCharacter(c) && c != QLatin1Char(' '))
+            return false;
+    return true;
+}

@@ -16,3 +16,10 @@ bool DayHoldsSomething(const SeasonDay& day);
 // other than a digit, nothing at all, a number outside 1..lastDay.
 enum class DayAnswer { NotANumber, Empty, OutOfRange, Valid };
 DayAnswer CheckDayAnswer(const QString& answer, int lastDay);
+
+// A character a score box takes: a digit, or the marks F, f, T, t.
+bool IsScoreCharacter(QChar c);
+// A score the sheet could hold: at most two characters, each one a score box
+// takes or a blank (the boxes hold blanks: " 2"), or nothing at all (not
+// played).
+bool IsScoreTheSheetTakes(const QString& score);

@@ -1,5 +1,6 @@
 #include "sheet/entryboxes.h"
 
+#include "sheet/dayrules.h"
 #include "store/records.h"
 #include "store/ui/formkit.h"
 #include "store/ui/services.h"
@@ -15,8 +16,7 @@
 
 bool ScoreFilter::Accepts(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('F') || c == QLatin1Char('f') ||
-           c == QLatin1Char('T') || c == QLatin1Char('t');
+    return IsScoreCharacter(c);
 }
 
 QString ScoreFilter::Filter(const QString& text)

@@ -1,6 +1,7 @@
 #include "sheet/feuille3.h"
 #include "store/ui/formnames.h"
 
+#include "sheet/calendar.h"
 #include "sheet/dayrules.h"
 #include "sheet/entryboxes.h"
 #include "store/ansi.h"
@@ -272,6 +273,12 @@ void Feuille3::BuildMenus()
     rubriques->setObjectName(QStringLiteral("MnRubriques"));
     rubriques->setShortcut(Qt::Key_F1);
     connect(rubriques, &QAction::triggered, this, &Feuille3::ShowHelp);
+
+    mnOutils_ = menuBar()->addMenu(QStringLiteral("&Outils"));
+    mnOutils_->setObjectName(QStringLiteral("mnOutils"));
+    QAction* calendrier = mnOutils_->addAction(QStringLiteral("&Générer le calendrier…"));
+    calendrier->setObjectName(QStringLiteral("mnCalendrier"));
+    connect(calendrier, &QAction::triggered, this, &Feuille3::GenerateCalendar);
 }
 
 int Feuille3::HeightTwips(int teamCount)
@@ -533,7 +540,7 @@ void Feuille3::SelectTeam(int slot, int index)
 void Feuille3::SetUsable(bool usable)
 {
     centralWidget()->setEnabled(usable);
-    for (QMenu* menu : {mnFichier_, mnEdition_, mnAide_})
+    for (QMenu* menu : {mnFichier_, mnEdition_, mnAide_, mnOutils_})
         menu->menuAction()->setEnabled(usable);
     for (QAction* a : findChildren<QAction*>())
         if (a != mnSuivante_ && a != mnPrecedent_)
@@ -786,6 +793,55 @@ void Feuille3::CopyReturnLeg()
     dateText_->clear();
     WriteDay(target);
     SetDayCommandStates();
+}
+
+void Feuille3::GenerateCalendar()
+{
+    LeagueState& s = League();
+    // What was typed on the day shown reaches the file first: the calendar
+    // is drawn around the days that hold teams, and the day shown is read
+    // again afterwards, so no edit is lost and none is saved over the
+    // calendar later.
+    if (!SaveUnsavedEdits())
+        return;
+    const QString title = QStringLiteral("Calendrier");
+    const QString dayFile = DayFileNameOf(s.LeagueFileName);
+    const ReadResult<DaySeason> read = DayFile::ReadSeason(dayFile, TeamCount());
+    if (!read.readable) {
+        Services::Get().Message(QStringLiteral("Impossible de lire le fichier ") + dayFile,
+                                QStringLiteral("Attention !"));
+        return;
+    }
+    const CalendarFill fill = FillCalendar(read.value, std::nullopt);
+    if (fill.filled.isEmpty()) {
+        Services::Get().Message(QStringLiteral("Toutes les journées contiennent déjà des équipes ou des scores :\r\n"
+                                               "il n'y a pas de calendrier à générer."),
+                                title, Services::Buttons::Ok, Services::Icon::Information);
+        return;
+    }
+    QString question = QStringLiteral("Les rencontres seront écrites dans les journées sans équipes ni scores :\r\n") +
+                       DayList(fill.filled) + QStringLiteral("\r\n");
+    if (!fill.kept.isEmpty())
+        question +=
+            QStringLiteral("Les journées qui contiennent déjà des équipes ou des scores ne changent pas :\r\n") +
+            DayList(fill.kept) + QStringLiteral("\r\n");
+    question += QStringLiteral("Voulez-vous générer le calendrier ?");
+    if (Services::Get().Message(question, title, Services::Buttons::YesNo) != Services::Answer::Yes)
+        return;
+    if (!DayFile::WriteDays(dayFile, fill.records)) {
+        ReportWriteFailure(dayFile);
+        return;
+    }
+    // The controls show the day as the file now holds it.
+    const int day = shownDay_ > 0 ? shownDay_ : s.CurrentDay;
+    s.CurrentDay = qint16(day);
+    journeeLabel_->setText(QString::number(day));
+    ReadDay(day);
+    ColourRows(Colouring::Activation);
+    SetDayCommandStates();
+    Services::Get().Message(QStringLiteral("Le calendrier a été généré dans les journées ") + DayList(fill.filled) +
+                                QLatin1Char('.'),
+                            title, Services::Buttons::Ok, Services::Icon::Information);
 }
 
 void Feuille3::SetLocked(bool locked)

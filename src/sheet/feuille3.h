@@ -80,6 +80,10 @@ public:
     void SetLocked(bool locked);
     bool IsLocked() const { return locked_; }
 
+    // "&Outils": fills the days that hold no team with a round-robin
+    // calendar, after a Yes, and shows the day on screen as now saved.
+    void GenerateCalendar();
+
     // "?" menu.
     void ShowAbout();
     void ShowHelp();
@@ -141,6 +145,7 @@ private:
     QMenu* mnFichier_ = nullptr;
     QMenu* mnEdition_ = nullptr;
     QMenu* mnAide_ = nullptr;
+    QMenu* mnOutils_ = nullptr;
     QAction* mnequipe_ = nullptr;
     QAction* mnSuivante_ = nullptr;
     QAction* mnPrecedent_ = nullptr;

@@ -99,4 +99,26 @@ bool Prepare(const QString& path)
     return RecordFile::Prepare(path);
 }
 
+bool WriteDays(const QString& path, const std::map<int, DayRecord>& days)
+{
+    if (RecordFile::KindOf(path) == RecordFile::Kind::NotRegular)
+        return false;
+    bool readable = true;
+    QByteArray bytes = RecordFile::ReadPrefix(path, RecordFile::kMaxRewrite + 1, &readable);
+    if (!readable || bytes.size() > RecordFile::kMaxRewrite)
+        return false;
+    // The empty-file rule, as a save of one day applies it.
+    if (bytes.isEmpty())
+        bytes = QByteArray(1, ' ');
+    for (const auto& [day, record] : days) {
+        if (day < 1 || day > kMaxDays)
+            return false;
+        const qsizetype at = qsizetype(day - 1) * kDayRecordSize;
+        if (bytes.size() < at + kDayRecordSize)
+            bytes.resize(at + kDayRecordSize, '\0');
+        bytes.replace(at, kDayRecordSize, EncodeDay(record));
+    }
+    return RecordFile::ReplaceWhole(path, bytes);
+}
+
 } // namespace DayFile

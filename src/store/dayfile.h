@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtEndian>
 
+#include <map>
 #include <vector>
 
 // The match-day file NAME.zrj: one 86-byte record per match day, record n
@@ -139,5 +140,12 @@ bool WriteDay(const QString& path, int day, const DayRecord& record);
 // Applies the empty-file rule (a missing or empty file becomes one blank
 // byte), as a new league and a save of day 0 do; false when that failed.
 bool Prepare(const QString& path);
+
+// Saves several days in one whole-file save: each record of `days` (day
+// number -> record) replaces its day, the other days stay byte for byte, a
+// gap before a day written beyond the end reads as never written, and the
+// empty-file rule applies first. False when the file could not be read
+// whole or saved; the old file is then as it was.
+bool WriteDays(const QString& path, const std::map<int, DayRecord>& days);
 
 } // namespace DayFile

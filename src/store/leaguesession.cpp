@@ -17,6 +17,10 @@ LeagueSession::OpenResult LeagueSession::Open(const QString& fileName)
     LeagueRecord record;
     if (ReadLeagueFile(fileName, record) != LeagueFileCheck::Valid)
         return OpenResult::NotALeague;
+    // A folder where no lock can be made (read-only, say) still lets the
+    // league be read: nothing could be written there anyway.
+    if (lock_.Take(fileName) == LeagueLock::Result::HeldElsewhere)
+        return OpenResult::HeldElsewhere;
     // Saves killed before their rename leave their new content beside the
     // league; the files themselves are whole, so the leftovers go.
     for (const QString& file : {fileName, DayFileNameOf(fileName), DiaryFileNameOf(fileName)})
@@ -31,17 +35,29 @@ LeagueSession::OpenResult LeagueSession::Open(const QString& fileName)
     return OpenResult::Opened;
 }
 
-void LeagueSession::OpenCreated()
+LeagueSession::OpenResult LeagueSession::OpenCreated()
 {
     LeagueState& s = League();
+    if (lock_.Take(s.LeagueFileName) == LeagueLock::Result::HeldElsewhere)
+        return OpenResult::HeldElsewhere;
     s.Clubs = ClubListOf(s.Record);
     s.CurrentDay = 1;
     s.IsOpen = true;
     emit Opened();
+    return OpenResult::Opened;
 }
 
-bool LeagueSession::BeginCreation(const QString& fileName)
+LeagueSession::CreationResult LeagueSession::BeginCreation(const QString& fileName)
 {
+    // Between the name and the first save only the match-day file and the
+    // lock show the league being made: another program's lock is all that
+    // keeps a second program from making the same league.
+    const LeagueLock::Result lock = lock_.Take(fileName);
+    if (lock == LeagueLock::Result::HeldElsewhere)
+        return CreationResult::HeldElsewhere;
+    // The league being made is this program's from now on.
+    if (lock == LeagueLock::Result::NotPossible)
+        lock_.Release();
     LeagueState& s = League();
     s.LeagueFileName = fileName;
     s.IsOpen = false;
@@ -52,11 +68,12 @@ bool LeagueSession::BeginCreation(const QString& fileName)
     // The match-day file exists from now on, even if the creation is
     // abandoned.
     s.DayFileName = DayFileNameOf(fileName);
-    return DayFile::Prepare(s.DayFileName);
+    return DayFile::Prepare(s.DayFileName) ? CreationResult::Begun : CreationResult::DayFileNotWritten;
 }
 
 void LeagueSession::Close()
 {
+    lock_.Release();
     LeagueState& s = League();
     s.IsOpen = false;
     s.Clubs.clear();

@@ -1,4 +1,6 @@
 #pragma once
+#include "store/leaguelock.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,30 +14,43 @@ class LeagueSession : public QObject {
 public:
     static LeagueSession& Get();
 
-    enum class OpenResult { Opened, NotALeague };
+    enum class OpenResult { Opened, NotALeague, HeldElsewhere };
 
     // Opens the league file `fileName` of the current folder: reads it into
     // the league state, builds the club list and brings day 1 up. A file that
     // is not a league the program can open (empty, damaged, something else)
-    // is refused and nothing changes.
+    // is refused and nothing changes; so is a league another program holds
+    // (LeagueLock). The open league's lock is held until it closes or another
+    // league opens.
     OpenResult Open(const QString& fileName);
 
     // Opens the league that the creation windows have just written: the
-    // state already holds it.
-    void OpenCreated();
+    // state already holds it. Refused, and nothing opened, when another
+    // program holds that league.
+    OpenResult OpenCreated();
 
-    // Starts creating the league `fileName`: whatever was open is closed, the
-    // names of slots 1..TeamCount are emptied and the match-day file is
-    // created (one blank byte). False when that file could not be written.
-    bool BeginCreation(const QString& fileName);
+    enum class CreationResult { Begun, HeldElsewhere, DayFileNotWritten };
+
+    // Starts creating the league `fileName`: its lock is taken, whatever was
+    // open is closed, the names of slots 1..TeamCount are emptied and the
+    // match-day file is created (one blank byte). A league another program
+    // holds (being created there, say) is refused and nothing changes;
+    // DayFileNotWritten when the match-day file could not be written.
+    CreationResult BeginCreation(const QString& fileName);
 
     // Back to the league selection: nothing is open, the 18 team names and
-    // the club lists are emptied.
+    // the club lists are emptied, the lock is released.
     void Close();
+
+    // The league file whose lock this program holds, empty when none.
+    QString LockedLeague() const { return lock_.HeldLeague(); }
 
 signals:
     // A league is open: League().Clubs holds its club list.
     void Opened();
     // Nothing is open any more, or the team names were emptied.
     void Closed();
+
+private:
+    LeagueLock lock_;
 };

@@ -1,6 +1,8 @@
 #include "sheet/feuille3.h"
 #include "store/collation.h"
 #include "store/global.h"
+#include "store/leaguelock.h"
+#include "store/leaguesession.h"
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
 #include "store/ui/forms.h"
@@ -14,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -215,6 +219,67 @@ TEST_F(NewLeagueTest, AnExistingLeagueNameIsRefusedAndItsFilesAreUntouched)
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), days);
     EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrd"))), QByteArray(592, 'd'));
     EXPECT_FALSE(Forms::Loaded(FormName::Description) && Forms::Loaded(FormName::Description)->isVisible());
+}
+
+// Run by the test below in a second program: starts creating ETE.zrv in the
+// folder its parent gives, as a program between "OK" and "&Suite" does (only
+// the match-day file and the lock show it), says so and waits to be killed.
+TEST(NewLeagueElsewhere, DISABLED_CreatesTheLeagueUntilKilled)
+{
+    const QString shared = qEnvironmentVariable("ZORVANE_TEST_SHARED_FOLDER");
+    ASSERT_FALSE(shared.isEmpty());
+    QDir::setCurrent(shared);
+    ASSERT_EQ(LeagueSession::Get().BeginCreation(QStringLiteral("ETE.zrv")), LeagueSession::CreationResult::Begun);
+    QFile held(QStringLiteral("held"));
+    ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+    held.close();
+    QThread::sleep(120);
+}
+
+TEST_F(NewLeagueTest, ALeagueAnotherProgramIsCreatingIsRefusedUntilThatProgramIsGone)
+{
+    qputenv("ZORVANE_TEST_SHARED_FOLDER", dir_.path().toLocal8Bit());
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=NewLeagueElsewhere.DISABLED_CreatesTheLeagueUntilKilled")});
+    qunsetenv("ZORVANE_TEST_SHARED_FOLDER");
+    ASSERT_TRUE(other.waitForStarted());
+    for (int waited = 0; !QFile::exists(Path(QStringLiteral("held"))) && waited < 3000; ++waited)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(Path(QStringLiteral("held")))) << other.readAll().toStdString();
+    ASSERT_TRUE(QFile::exists(Path(QStringLiteral(".ETE.zrv.lock"))));
+
+    ShowSelection();
+    TypeLeagueName(QStringLiteral("ETE"));
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text,
+              QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv"));
+    EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+    // The window stays with the name, the creation has not started.
+    ASSERT_NE(NameBox(), nullptr);
+    EXPECT_TRUE(NameBox()->isVisible());
+    EXPECT_EQ(NameBox()->text(), QStringLiteral("ETE.zrv"));
+    EXPECT_FALSE(Forms::Loaded(FormName::Description) && Forms::Loaded(FormName::Description)->isVisible());
+    const QString league = QFileInfo(Path(QStringLiteral("ETE.zrv"))).absoluteFilePath();
+    EXPECT_NE(LeagueSession::Get().LockedLeague(), league);
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), QByteArray(" "));
+
+    // The other program gone (killed: its lock stays behind), the same name
+    // starts this program's creation, and "&Retour" gives the league up.
+    other.kill();
+    ASSERT_TRUE(other.waitForFinished());
+    ASSERT_TRUE(QFile::exists(Path(QStringLiteral(".ETE.zrv.lock"))));
+    Click(FormName::NewLeague, QStringLiteral("OKbton"));
+    EXPECT_EQ(services_.messages.size(), 1);
+    DescriptionOk();
+    EXPECT_EQ(LeagueSession::Get().LockedLeague(), league);
+    LeagueLock third;
+    EXPECT_EQ(third.Take(Path(QStringLiteral("ETE.zrv"))), LeagueLock::Result::HeldElsewhere);
+    Click(FormName::TeamList, QStringLiteral("boutonAvant2"));
+    EXPECT_TRUE(LeagueSession::Get().LockedLeague().isEmpty());
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral(".ETE.zrv.lock"))));
+    EXPECT_EQ(third.Take(Path(QStringLiteral("ETE.zrv"))), LeagueLock::Result::Taken);
 }
 
 TEST_F(NewLeagueTest, ExtensionAloneIsAccepted)

@@ -41,13 +41,19 @@ protected:
     }
     static QString DayName(const QString& league) { return league.left(league.size() - 1) + QLatin1Char('j'); }
 
-    // Every file of the folder with its bytes.
+    // Every file of the folder with its bytes, but for the open league's
+    // lock (checked on its own: LockFiles).
     QMap<QString, QByteArray> Files() const
     {
         QMap<QString, QByteArray> files;
         for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden))
-            files[name] = FileBytes(Path(name));
+            if (!LockFiles().contains(name))
+                files[name] = FileBytes(Path(name));
         return files;
+    }
+    QStringList LockFiles() const
+    {
+        return QDir(dir_.path()).entryList({QStringLiteral(".*.lock")}, QDir::Files | QDir::Hidden);
     }
 
     // The sheet shows exactly day 1 as the league's file holds it.
@@ -55,6 +61,8 @@ protected:
     {
         const DayRecord stored = DecodeDay(FileBytes(Path(DayName(l.name))).left(kDayRecordSize));
         EXPECT_EQ(DayLabel()->text(), QStringLiteral("1")) << l.name.toStdString();
+        // The league open is the one held, and the only one.
+        EXPECT_EQ(LockFiles(), QStringList{QLatin1Char('.') + l.name + QStringLiteral(".lock")});
         const QString date = ControlText(stored.Date);
         EXPECT_EQ(Date()->text(), date.trimmed().isEmpty() ? QString() : date) << l.name.toStdString();
         EXPECT_EQ(Club(1)->count(), l.teams) << l.name.toStdString();

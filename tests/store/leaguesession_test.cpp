@@ -4,6 +4,8 @@
 #include "support/fixtures.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -85,7 +87,7 @@ TEST_F(LeagueSessionTest, ClosingAndStartingACreationEmptyTheNames)
     // A creation empties the names of the league's own slots only and makes
     // the new match-day file with its one blank byte.
     League().Record.TeamCount = 10;
-    ASSERT_TRUE(LeagueSession::Get().BeginCreation(QStringLiteral("HIVER.zrv")));
+    ASSERT_EQ(LeagueSession::Get().BeginCreation(QStringLiteral("HIVER.zrv")), LeagueSession::CreationResult::Begun);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(League().IsOpen);
     EXPECT_TRUE(League().Clubs.isEmpty());
@@ -97,6 +99,39 @@ TEST_F(LeagueSessionTest, ClosingAndStartingACreationEmptyTheNames)
     EXPECT_EQ(closed.count(), 2);
     for (int k = 1; k <= kMaxTeams; ++k)
         EXPECT_EQ(League().Record.Names(k), QString()) << k;
+}
+
+// A league whose lock another holder has (another program creating or
+// opening it) is neither begun nor opened as this program's creation.
+TEST_F(LeagueSessionTest, ACreationOfALeagueHeldElsewhereIsRefusedAndChangesNothing)
+{
+    WriteLeagueFile(QStringLiteral("ETE.zrv"), MakeLeague(TeamsOf(12)));
+    ASSERT_EQ(LeagueSession::Get().Open(QStringLiteral("ETE.zrv")), LeagueSession::OpenResult::Opened);
+    LeagueLock elsewhere;
+    ASSERT_EQ(elsewhere.Take(QStringLiteral("HIVER.zrv")), LeagueLock::Result::Taken);
+    QSignalSpy closed(&LeagueSession::Get(), &LeagueSession::Closed);
+
+    EXPECT_EQ(LeagueSession::Get().BeginCreation(QStringLiteral("HIVER.zrv")),
+              LeagueSession::CreationResult::HeldElsewhere);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(League().IsOpen);
+    EXPECT_EQ(League().LeagueFileName, QStringLiteral("ETE.zrv"));
+    EXPECT_EQ(League().Record.Names(1).trimmed(), QStringLiteral("Equipe A"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("HIVER.zrj")));
+    EXPECT_EQ(LeagueSession::Get().LockedLeague(), QFileInfo(QStringLiteral("ETE.zrv")).absoluteFilePath());
+
+    // The league written meanwhile by the creation windows is not opened
+    // while another holds it.
+    LeagueSession::Get().Close();
+    League().LeagueFileName = QStringLiteral("HIVER.zrv");
+    League().Record = MakeLeague(TeamsOf(10));
+    EXPECT_EQ(LeagueSession::Get().OpenCreated(), LeagueSession::OpenResult::HeldElsewhere);
+    EXPECT_FALSE(League().IsOpen);
+    EXPECT_TRUE(LeagueSession::Get().LockedLeague().isEmpty());
+    elsewhere.Release();
+    EXPECT_EQ(LeagueSession::Get().OpenCreated(), LeagueSession::OpenResult::Opened);
+    EXPECT_TRUE(League().IsOpen);
+    LeagueSession::Get().Close();
 }
 
 // The program can be told to stop before its event loop runs (a leagues'

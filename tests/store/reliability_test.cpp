@@ -302,12 +302,15 @@ TEST_F(ReliabilityTest, OpeningALeagueRemovesOnlyItsOwnSaveLeftovers)
     QStringList expected = before;
     for (const QString& name : kept + QStringList{QStringLiteral("ETE.zrd.zorvane-tmp-Lien00")})
         expected << name;
+    // The open league's lock stands beside it until the league is closed.
+    expected << QStringLiteral(".ETE.zrv.lock");
     QStringList now = Files();
     expected.sort();
     now.sort();
     EXPECT_EQ(now, expected);
     EXPECT_EQ(FileBytes(Path("ETE.zrj")), days);
     LeagueSession::Get().Close();
+    EXPECT_FALSE(QFileInfo::exists(Path(".ETE.zrv.lock")));
     League() = LeagueState{};
 }
 

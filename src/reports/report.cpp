@@ -48,9 +48,13 @@ QString TextTable(const Report& report)
         out += QLatin1Char('\n');
     const QList<Column> columns = report.ColumnsIn(Output::Table);
     QString header;
-    for (const Column& c : columns)
+    bool headed = false;
+    for (const Column& c : columns) {
         header += TableCell(c, c.headed ? c.heading : QString());
-    out += header + QLatin1Char('\n');
+        headed = headed || c.headed;
+    }
+    if (headed)
+        out += header + QLatin1Char('\n');
     for (qsizetype r = 0; r < report.rows.size(); ++r) {
         const QString& rule = report.rows.at(r).ruleAbove;
         if (!rule.isEmpty()) {
@@ -60,9 +64,12 @@ QString TextTable(const Report& report)
         }
         const QStringList cells = report.CellsIn(r, Output::Table);
         QString line;
-        for (qsizetype c = 0; c < columns.size(); ++c)
-            line +=
-                TableCell(columns.at(c), cells.at(c).isNull() ? report.absent : PrintableText(cells.at(c).trimmed()));
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const Column& column = columns.at(c);
+            const QString& cell = cells.at(c);
+            line += TableCell(column,
+                              cell.isNull() ? report.absent : PrintableText(column.verbatim ? cell : cell.trimmed()));
+        }
         out += line + QLatin1Char('\n');
     }
     return out;

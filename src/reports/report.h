@@ -32,6 +32,7 @@ struct Column {
     bool highlighted = false; // painted yellow, in the window and on the page
     QString htmlClass;        // the class of its cells on the page, if any
     QString explanation;      // what the window says of it when pointed at
+    bool verbatim = false;    // the text table keeps the cell's blanks, as the window lays it out
 };
 
 struct Row {
@@ -50,6 +51,9 @@ struct Report {
     QList<Column> columns;
     QList<Row> rows;
     QString absent; // what the text table writes for a null cell
+    // Style rules the page adds for the classes and marks of this report
+    // (the colours its window gives them).
+    QString style;
 
     // The position of the column `key`, -1 when there is none.
     qsizetype ColumnOf(const QString& key) const;
@@ -59,8 +63,9 @@ struct Report {
     QStringList CellsIn(qsizetype r, Output output) const;
 };
 
-// The aligned text table: the title lines, the heading line, one line per
-// row. Control characters of the cells become "?".
+// The aligned text table: the title lines, the heading line (none when no
+// column is headed), one line per row. Control characters of the cells
+// become "?".
 QString TextTable(const Report& report);
 // The header line of keys, then one line per row (RFC 4180 fields).
 QString CsvTable(const Report& report);

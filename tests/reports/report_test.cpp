@@ -1,6 +1,7 @@
 // The report model's writers on a small report of their own: what each
 // format makes of the same columns and rows.
 #include "reports/report.h"
+#include "reports/seasonreports.h"
 
 #include <gtest/gtest.h>
 
@@ -80,4 +81,42 @@ TEST(ReportWriters, ColumnsAndCellsPerOutput)
     EXPECT_EQ(r.ColumnsIn(Output::Csv).size(), 4);
     EXPECT_EQ(r.CellsIn(0, Output::Window),
               (QStringList{QStringLiteral("1"), QStringLiteral("LONGUE EQUIPE "), QStringLiteral("12")}));
+}
+
+// A report whose columns are all unheaded writes no heading line, and a
+// verbatim column keeps the blanks of its cells (the team results' lines).
+TEST(ReportWriters, UnheadedVerbatimColumnsKeepTheWindowsLine)
+{
+    struct Case {
+        bool verbatim;
+        const char* line;
+    };
+    for (const Case c : {Case{true, " ab  x\n"}, Case{false, "ab   x\n"}}) {
+        Column text;
+        text.key = text.heading = QStringLiteral("texte");
+        text.width = 5;
+        text.align = Align::Left;
+        text.headed = false;
+        text.verbatim = c.verbatim;
+        Column mark = text;
+        mark.key = QStringLiteral("marque");
+        mark.width = 1;
+        Report r;
+        r.columns = {text, mark};
+        r.rows.append(Row{{QStringLiteral(" ab "), QStringLiteral("x")}, {}, {}});
+        EXPECT_EQ(TextTable(r), QString::fromLatin1(c.line)) << c.verbatim;
+        EXPECT_EQ(CsvTable(r), QStringLiteral("texte,marque\nab,x\n"));
+    }
+}
+
+// The page carries the report's own style rules after the common ones.
+TEST(ReportWriters, ThePageCarriesTheReportsStyle)
+{
+    Report r = Sample();
+    r.style = QStringLiteral("td.propre { color: #123456; }\n");
+    const QString page = HtmlPage(r, QStringLiteral("Nom"), QString());
+    const qsizetype own = page.indexOf(r.style);
+    ASSERT_GE(own, 0);
+    EXPECT_LT(page.indexOf(QStringLiteral("tr.limite td")), own);
+    EXPECT_LT(own, page.indexOf(QStringLiteral("</style>")));
 }

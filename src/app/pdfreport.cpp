@@ -76,8 +76,9 @@ void PaintReport(QPainter& p, const Report& report, const QRectF& page)
     titleHeight += rowHeight;
     const qreal tableHeight = rowHeight * qreal(report.rows.size() + 1);
 
-    // One page: a table too wide or too long is scaled down to fit.
-    const qreal scale = qMin(1.0, qMin(page.width() / tableWidth, page.height() / (titleHeight + tableHeight)));
+    // One page: a table too wide or too long is scaled down to fit, a small
+    // one up to half again its size, so that it reads as the printed window.
+    const qreal scale = qMin(1.6, qMin(page.width() / tableWidth, page.height() / (titleHeight + tableHeight)));
     p.save();
     p.translate(page.topLeft());
     p.scale(scale, scale);

@@ -7,7 +7,7 @@
 #include "app/pdfreport.h"
 #include "app/site.h"
 #include "diary/balance.h"
-#include "diary/diarytext.h"
+#include "diary/diaryreports.h"
 #include "diary/diarywalk.h"
 #include "reports/season.h"
 #include "reports/seasonreports.h"
@@ -15,7 +15,6 @@
 #include "store/ansi.h"
 #include "store/dayfile.h"
 #include "store/global.h"
-#include "store/recordfile.h"
 #include "store/texts.h"
 
 #include <QStringList>
@@ -95,9 +94,10 @@ Opened OpenLeague(const QString& path, bool needDays = true)
     if (!needDays)
         return o;
     // A missing match-day file is a league with nothing played; one that is
-    // there and cannot be read would print a table of zeros that lies. It is
-    // refused here, once, so the commands' reads below need not look again.
-    if (!RecordFile::Readable(o.dayFile))
+    // there and cannot be read would print a table of zeros that lies. The
+    // read says which; it is refused here, once, so the commands' reads below
+    // need not look again.
+    if (!DayFile::ReadSeason(o.dayFile, o.league.TeamCount).readable)
         o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(o.dayFile), 1);
     return o;
 }
@@ -180,6 +180,24 @@ int Emit(Report report, const Target& target, const QStringList& pageTitle = {},
     case Output::Html: return Print(HtmlPage(report, name, note));
     default: return Print(TextTable(report));
     }
+}
+
+// A report in the format asked for: the aligned table, CSV, or a web page
+// named `page` (its first title line first), with `note` under its title.
+int Print(const Report& report, Output format, const QString& page = {}, const QString& note = {})
+{
+    return Emit(report, Target{format, std::nullopt}, {}, page, note);
+}
+
+// Takes `--html` out of the arguments: the format becomes the web page.
+// False when another file format was asked for as well.
+bool TakeHtml(QStringList& args, Output& format)
+{
+    Target target;
+    if (!TakeTarget(args, format, false, target))
+        return false;
+    format = target.format;
+    return true;
 }
 
 int Standings(QStringList args, Output format)
@@ -370,36 +388,42 @@ OpenedDiary OpenDiary(const QString& path)
 
 int Matches(QStringList args, Output format)
 {
+    if (!TakeHtml(args, format))
+        return Usage();
     if (const int error = CheckWords(args, 1))
         return error;
     const OpenedDiary d = OpenDiary(args.at(0));
     if (d.error)
         return d.error;
     const MatchListing listing = ListMatches(d.head, MatchLineLayout::ScoresBesideTeams);
-    return Print(format == Output::Csv ? MatchesCsv(listing, d.head) : MatchesText(listing));
+    return Print(MatchesReport(listing, d.head), format, QStringLiteral("Matches du carnet"));
 }
 
 int Players(QStringList args, Output format)
 {
     bool bad = false;
     const std::optional<QString> list = TakeValue(args, QStringLiteral("--liste"), bad);
-    if (bad)
+    if (bad || !TakeHtml(args, format))
         return Usage();
     if (const int error = CheckWords(args, 1))
         return error;
     const struct {
         const char* name;
         PlayerListKind kind;
-    } kinds[] = {{"joues", PlayerListKind::Appearances},
-                 {"buts", PlayerListKind::Goals},
-                 {"jaunes", PlayerListKind::YellowCards},
-                 {"rouges", PlayerListKind::RedCards},
-                 {"blesses", PlayerListKind::Injuries}};
+        const char* page;
+    } kinds[] = {{"joues", PlayerListKind::Appearances, "Matches joués"},
+                 {"buts", PlayerListKind::Goals, "Liste des buteurs"},
+                 {"jaunes", PlayerListKind::YellowCards, "Cartons jaunes"},
+                 {"rouges", PlayerListKind::RedCards, "Cartons rouges"},
+                 {"blesses", PlayerListKind::Injuries, "Joueurs blessés"}};
     std::optional<PlayerListKind> kind;
+    QString page = QStringLiteral("Joueurs");
     if (list) {
         for (const auto& k : kinds)
-            if (*list == QLatin1String(k.name))
+            if (*list == QLatin1String(k.name)) {
                 kind = k.kind;
+                page = QString::fromUtf8(k.page);
+            }
         if (!kind)
             return Fail(QStringLiteral("Liste inconnue : ") + PrintableText(*list) +
                             QStringLiteral(" (joues, buts, jaunes, rouges ou blesses)"),
@@ -411,10 +435,9 @@ int Players(QStringList args, Output format)
     const Roster roster = StoredRoster(d.head);
     if (kind) {
         const QList<RankedPlayer> rows = RankedList(CountPlayers(d.head, roster, *kind).count, roster);
-        return Print(format == Output::Csv ? RankedCsv(rows) : RankedText(rows));
+        return Print(RankedReport(rows), format, page);
     }
-    const QList<PlayerTotals> rows = RosterTotals(d.head, roster);
-    return Print(format == Output::Csv ? PlayersCsv(rows) : PlayersText(rows));
+    return Print(PlayersReport(RosterTotals(d.head, roster)), format, page);
 }
 
 int Balance(QStringList args, Output format)
@@ -435,7 +458,7 @@ int Balance(QStringList args, Output format)
             ++kinds;
         }
     }
-    if (bad || kinds > 1)
+    if (bad || kinds > 1 || !TakeHtml(args, format))
         return Usage();
     if (const int error = CheckWords(args, 1))
         return error;
@@ -458,18 +481,16 @@ int Balance(QStringList args, Output format)
     const QList<BalanceRow> rows =
         BalanceRows(CountBalance(d.head, variant, slot, team), variant == BalanceVariant::Player,
                     gSpreadsheet ? QLatin1Char(',') : QLatin1Char('.'));
-    return Print(format == Output::Csv ? BalanceCsv(rows)
-                                       : BalanceText(BalanceTitle(variant, name, team), name, team, rows));
+    return Print(BalanceReport(BalanceTitle(variant, name, team), name, team, rows), format);
 }
 
 } // namespace
 
 const std::vector<CliCommand>& CliCommands()
 {
-    const CliOptionGroup spreadsheet = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}};
-    CliOptionGroup page = spreadsheet;
-    page.push_back({QStringLiteral("--html"), {}});
-    CliOptionGroup printed = page;
+    const CliOptionGroup files = {
+        {QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--html"), {}}};
+    CliOptionGroup printed = files;
     printed.push_back({QStringLiteral("--pdf"), QStringLiteral("SORTIE.pdf")});
     static const std::vector<CliCommand> commands = {
         {QStringLiteral("classement"),
@@ -491,7 +512,7 @@ const std::vector<CliCommand>& CliCommands()
          StatisticsCommand},
         {QStringLiteral("evolution"),
          QStringLiteral("FICHIER.zrv"),
-         {page},
+         {files},
          QStringLiteral("Les points de chaque équipe après chaque journée."),
          EvolutionCommand},
         {QStringLiteral("publier"),
@@ -502,19 +523,19 @@ const std::vector<CliCommand>& CliCommands()
          Publish},
         {QStringLiteral("matches"),
          QStringLiteral("FICHIER.zrv"),
-         {spreadsheet},
+         {files},
          QStringLiteral("Les matches du carnet de l'équipe."),
          Matches},
         {QStringLiteral("joueurs"),
          QStringLiteral("FICHIER.zrv"),
-         {{{QStringLiteral("--liste"), QStringLiteral("joues|buts|jaunes|rouges|blesses")}}, spreadsheet},
+         {{{QStringLiteral("--liste"), QStringLiteral("joues|buts|jaunes|rouges|blesses")}}, files},
          QStringLiteral("Les joueurs avec les nombres des cinq listes, ou une seule liste classée."),
          Players},
         {QStringLiteral("bilan"),
          QStringLiteral("FICHIER.zrv"),
          {{{QStringLiteral("--joueur"), QStringLiteral("N")}},
           {{QStringLiteral("--championnat"), {}}, {QStringLiteral("--coupe"), {}}, {QStringLiteral("--amical"), {}}},
-          spreadsheet},
+          files},
          QStringLiteral("Le bilan d'un joueur à côté de celui de l'équipe, pour une sorte de match ou toutes."),
          Balance},
     };

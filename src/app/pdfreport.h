@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/report.h"
+#include "store/report.h"
 
 #include <QString>
 

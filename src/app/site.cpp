@@ -1,7 +1,11 @@
 #include "app/site.h"
 
+#include "diary/balance.h"
+#include "diary/diaryreports.h"
+#include "diary/diarywalk.h"
 #include "reports/seasonreports.h"
 #include "reports/teamresults.h"
+#include "store/ansi.h"
 #include "store/texts.h"
 
 #include <QDir>
@@ -25,6 +29,9 @@ namespace {
 const QString kIndex = QStringLiteral("index.html");
 const QString kEvolution = QStringLiteral("evolution.html");
 const QString kStatistics = QStringLiteral("statistiques.html");
+const QString kDiaryMatches = QStringLiteral("carnet-matches.html");
+const QString kDiaryPlayers = QStringLiteral("carnet-joueurs.html");
+const QString kDiaryBalance = QStringLiteral("carnet-bilan.html");
 
 // Rules of the site on top of the reports' own: a narrow body, the links,
 // and the frames that let a wide table scroll on a phone instead of the page.
@@ -55,13 +62,6 @@ QString Heading3(const QString& text)
 {
     return QStringLiteral("<h3>") + HtmlEscaped(text) + QStringLiteral("</h3>\n");
 }
-
-// The season's pages other than the index, without their bytes yet: the
-// links need every name and heading first.
-struct Planned {
-    QString name;
-    QString heading;
-};
 
 } // namespace
 
@@ -136,12 +136,49 @@ QString PointsChartSvg(const QString& team, const std::vector<int>& points, cons
     return svg;
 }
 
-std::vector<SitePage> DiaryPages(const SiteSources& sources)
+std::vector<SitePage> DiaryPages(const SiteSources& sources, const std::vector<SitePage>& links)
 {
-    // The diary's lists are still written as text of their own; their pages
-    // come once they are reports like the season's.
-    Q_UNUSED(sources);
-    return {};
+    const std::vector<DiaryRecord>& head = sources.diary;
+    if (head.empty())
+        return {};
+    const QStringList subtitles = {sources.season.title, sources.season.division};
+    const Roster roster = StoredRoster(head);
+    std::vector<SitePage> pages;
+
+    const Report matches = MatchesReport(ListMatches(head, MatchLineLayout::ScoresBesideTeams), head);
+    pages.push_back({kDiaryMatches, QStringLiteral("Matches du carnet"),
+                     SitePageBytes(QStringLiteral("Matches du carnet"), subtitles, links, kDiaryMatches,
+                                   Framed(HtmlTable(matches)), matches.style)});
+
+    // The roster with its five counts, then each list ranked as its window
+    // ranks it.
+    const Report players = PlayersReport(RosterTotals(head, roster));
+    QString body = Framed(HtmlTable(players));
+    const struct {
+        PlayerListKind kind;
+        const char* heading;
+    } lists[] = {{PlayerListKind::Appearances, "Matches joués"},
+                 {PlayerListKind::Goals, "Liste des buteurs"},
+                 {PlayerListKind::YellowCards, "Cartons jaunes"},
+                 {PlayerListKind::RedCards, "Cartons rouges"},
+                 {PlayerListKind::Injuries, "Joueurs blessés"}};
+    for (const auto& list : lists) {
+        const Report ranked = RankedReport(RankedList(CountPlayers(head, roster, list.kind).count, roster));
+        body += Heading3(QString::fromUtf8(list.heading)) + Framed(HtmlTable(ranked));
+    }
+    pages.push_back({kDiaryPlayers, QStringLiteral("Joueurs"),
+                     SitePageBytes(QStringLiteral("Joueurs"), subtitles, links, kDiaryPlayers, body, players.style)});
+
+    // The general balance sheet: the first roster slot against the team.
+    const QString team = UpperAnsi(sources.league.Names(1).trimmed());
+    const QString name = roster[0];
+    const QString title = BalanceTitle(BalanceVariant::General, name, team);
+    const Report balance = BalanceReport(
+        title, name, team, BalanceRows(CountBalance(head, BalanceVariant::General, 0, team), false, QLatin1Char('.')));
+    pages.push_back({kDiaryBalance, QStringLiteral("Bilan"),
+                     SitePageBytes(QStringLiteral("Bilan général"), QStringList{title} + subtitles, links,
+                                   kDiaryBalance, Framed(HtmlTable(balance)), balance.style)});
+    return pages;
 }
 
 std::vector<SitePage> SitePages(const SiteSources& sources)
@@ -152,10 +189,13 @@ std::vector<SitePage> SitePages(const SiteSources& sources)
     pages.push_back({kIndex, QStringLiteral("Classement"), {}});
     pages.push_back({kEvolution, QStringLiteral("Évolution des points"), {}});
     pages.push_back({kStatistics, QStringLiteral("Statistiques"), {}});
-    std::vector<SitePage> diary = DiaryPages(sources);
-    for (const SitePage& page : diary)
-        pages.push_back({page.name, page.heading, {}});
+    if (!sources.diary.empty()) {
+        pages.push_back({kDiaryMatches, QStringLiteral("Matches du carnet"), {}});
+        pages.push_back({kDiaryPlayers, QStringLiteral("Joueurs"), {}});
+        pages.push_back({kDiaryBalance, QStringLiteral("Bilan"), {}});
+    }
     const std::vector<SitePage> links = pages; // the menu every page carries
+    const std::vector<SitePage> diary = DiaryPages(sources, links);
     const QStringList subtitles = {season.title, season.division};
 
     // The standings after the last day played, and the teams' pages.

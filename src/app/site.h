@@ -1,8 +1,8 @@
 #pragma once
 #include "diary/diaryrecord.h"
-#include "reports/report.h"
 #include "reports/season.h"
 #include "store/records.h"
+#include "store/report.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,9 +40,11 @@ QString TeamPageName(int index);
 // statistiques.html, and the diary's pages when there is a diary.
 std::vector<SitePage> SitePages(const SiteSources& sources);
 
-// The diary's pages of the site (match list, player lists, general balance
-// sheet), each with its heading; none for a league without a diary.
-std::vector<SitePage> DiaryPages(const SiteSources& sources);
+// The diary's pages of the site, each carrying the menu `links`:
+// carnet-matches.html (the match list), carnet-joueurs.html (the roster's
+// counts and the five ranked lists) and carnet-bilan.html (the general
+// balance sheet); none for a league without a diary.
+std::vector<SitePage> DiaryPages(const SiteSources& sources, const std::vector<SitePage>& links);
 
 // One page of the site around `body` (already HTML): the title, the links to
 // the other pages `links` (the current one `current` shown as text), the

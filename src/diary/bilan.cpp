@@ -1,5 +1,6 @@
 #include "diary/bilan.h"
 
+#include "diary/diaryreports.h"
 #include "store/texts.h"
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
@@ -169,11 +170,18 @@ void Bilan::Present(BalanceVariant variant, const QString& player, const QString
         SetTextIfChanged(value, QStringLiteral("0"));
     for (QLabel* percent : percents_)
         SetTextIfChanged(percent, QStringLiteral("0"));
-    setWindowTitle(BalanceTitle(variant, player, team));
-    for (const BalanceRow& row : BalanceRows(counts, variant == BalanceVariant::Player, SystemDecimalPoint())) {
-        SetTextIfChanged(values_[size_t(row.valueLabel)], row.value);
-        if (row.percentLabel >= 0)
-            SetTextIfChanged(percents_[size_t(row.percentLabel)], row.percent);
+    // The texts are those of the sheet's report, row for row; the rows say
+    // which label shows each.
+    const QList<BalanceRow> rows = BalanceRows(counts, variant == BalanceVariant::Player, SystemDecimalPoint());
+    const Report sheet = BalanceReport(BalanceTitle(variant, player, team), player, team, rows);
+    const qsizetype value = sheet.ColumnOf(QStringLiteral("valeur"));
+    const qsizetype percent = sheet.ColumnOf(QStringLiteral("pourcentage"));
+    setWindowTitle(sheet.title.value(0));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QStringList& cells = sheet.rows.at(r).cells;
+        SetTextIfChanged(values_[size_t(rows.at(r).valueLabel)], cells.at(value));
+        if (rows.at(r).percentLabel >= 0)
+            SetTextIfChanged(percents_[size_t(rows.at(r).percentLabel)], cells.at(percent));
     }
     names_[0]->setText(player);
     names_[1]->setText(team);

@@ -79,18 +79,52 @@ QString ResultText(const DiaryRecord& r)
     return known ? DiaryLists::Results.at(r.MatchResult) : QString();
 }
 
+QList<Column> MatchColumns(MatchLineLayout layout)
+{
+    auto column = [](const char* key, const char* heading, int width, bool headed = true) {
+        Column c;
+        c.key = QString::fromLatin1(key);
+        c.heading = QString::fromUtf8(heading);
+        c.width = width;
+        c.align = Align::Left;
+        c.headed = headed;
+        c.blanksKept = true;
+        return c;
+    };
+    const Column number = column("numero", "Journée", 5);
+    const Column date = column("date", "Date", 12);
+    const Column home = column("domicile", "Club Recevant", 14);
+    const Column away = column("exterieur", "Club se déplaçant", 14);
+    const Column homeScore = column("score_domicile", "Score", 5, false);
+    const Column awayScore = column("score_exterieur", "Score", 5, false);
+    const Column result = column("resultat", "Résultat", 2);
+    if (layout == MatchLineLayout::ScoresBesideTeams)
+        return {number, date, home, homeScore, away, awayScore, result};
+    return {number, date, home, away, homeScore, awayScore, result};
+}
+
+QStringList MatchCells(const DiaryRecord& r, int n, MatchLineLayout layout)
+{
+    const QString number = QLatin1Char(' ') + QString::number(n);
+    const QString date = Printable(r.DateOfMatch);
+    const QString home = UpperAnsi(Printable(r.HomeTeam));
+    const QString away = UpperAnsi(Printable(r.AwayTeam));
+    const QString homeScore = Printable(r.HomeScore);
+    const QString awayScore = Printable(r.AwayScore);
+    const QString result = ResultText(r);
+    if (layout == MatchLineLayout::ScoresBesideTeams)
+        return {number, date, home, homeScore, away, awayScore, result};
+    return {number, date, home, away, homeScore, awayScore, result};
+}
+
 QString MatchLine(const DiaryRecord& r, int n, MatchLineLayout layout)
 {
-    const QString number = FitText(QLatin1Char(' ') + QString::number(n), 5);
-    const QString date = FitText(Printable(r.DateOfMatch), 12);
-    const QString home = FitText(UpperAnsi(Printable(r.HomeTeam)), 14);
-    const QString away = FitText(UpperAnsi(Printable(r.AwayTeam)), 14);
-    const QString homeScore = FitText(Printable(r.HomeScore), 5);
-    const QString awayScore = FitText(Printable(r.AwayScore), 5);
-    const QString result = FitText(ResultText(r), 2);
-    if (layout == MatchLineLayout::ScoresBesideTeams)
-        return number + date + home + homeScore + away + awayScore + result;
-    return number + date + home + away + homeScore + awayScore + result;
+    const QList<Column> columns = MatchColumns(layout);
+    const QStringList cells = MatchCells(r, n, layout);
+    QString line;
+    for (qsizetype c = 0; c < columns.size(); ++c)
+        line += FitText(cells.at(c), columns.at(c).width);
+    return line;
 }
 
 MatchListing ListMatches(const std::vector<DiaryRecord>& head, MatchLineLayout layout)

@@ -1,5 +1,6 @@
 #pragma once
 #include "diary/diaryrecord.h"
+#include "store/report.h"
 
 #include <QList>
 #include <QString>
@@ -53,9 +54,17 @@ enum class MatchLineLayout {
 // none is recorded (or the stored index is outside the list).
 QString ResultText(const DiaryRecord& record);
 
-// One line of the match list: number (with its leading blank), date, teams in
-// capitals, scores and result, each column cut or padded to its width (57
-// characters in all).
+// The columns of the match list in the layout's order: numero, date,
+// domicile, exterieur and their scores, resultat, each of a fixed width (57
+// characters in all), their cells written with their blanks. The scores are
+// not headed on the window.
+QList<Column> MatchColumns(MatchLineLayout layout);
+// The cells of match n under those columns: number (with its leading blank),
+// date, teams in capitals, scores and result, as the record holds them (a
+// zero byte as a blank).
+QStringList MatchCells(const DiaryRecord& record, int n, MatchLineLayout layout);
+
+// One line of the match list: the cells, each cut or padded to its column.
 QString MatchLine(const DiaryRecord& record, int n, MatchLineLayout layout);
 
 struct MatchListing {

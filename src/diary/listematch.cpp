@@ -32,20 +32,26 @@ ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
     // under its heading.
     lines_ = new ColumnLines(list_, 12, true);
     list_->setGeometry(8, 40, 640, 350);
-    // The headings over the cells their columns start in: number 0, date 5,
-    // home club 17, result 55. The visiting club's heading moves with the
-    // layout of the lines shown (ShowListing).
-    const struct {
-        const char* text;
-        int cell, y;
-    } headings[] = {{"Journée", 0, 14}, {"Date", 5, 14},       {"Club", 17, 4},     {"Recevant", 17, 20},
-                    {"Club se", 36, 4}, {"déplaçant", 36, 20}, {"Résultat", 55, 14}};
+    // The headings of the list's columns over the cells the columns start
+    // in, a heading of several words on two lines (its last word below).
     const QFont headingFont = UiFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    for (int i = 0; i < 7; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(headings[i].text), area);
-        label->setObjectName(Indexed(QStringLiteral("Label1"), i));
-        label->setFont(headingFont);
-        label->setGeometry(lines_->HeadingX(headings[i].cell), headings[i].y, 100, 16);
+    const QList<Column> columns = MatchColumns(MatchLineLayout::ScoresBesideTeams);
+    int cell = 0;
+    for (const Column& column : columns) {
+        if (column.headed) {
+            const qsizetype blank = column.heading.lastIndexOf(QLatin1Char(' '));
+            const QStringList lines = blank < 0
+                                          ? QStringList{column.heading}
+                                          : QStringList{column.heading.left(blank), column.heading.mid(blank + 1)};
+            for (qsizetype l = 0; l < lines.size(); ++l) {
+                auto* label = new QLabel(lines.at(l), area);
+                label->setObjectName(Indexed(QStringLiteral("Label1"), int(headingKeys_.size())));
+                label->setFont(headingFont);
+                label->setGeometry(lines_->HeadingX(cell), lines.size() == 1 ? 14 : 4 + 16 * int(l), 100, 16);
+                headingKeys_ << column.key;
+            }
+        }
+        cell += column.width;
     }
     list_->setToolTip(QStringLiteral("Double clique pour aller aux données de ce matche"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -61,12 +67,19 @@ constexpr int kMatchNumberRole = Qt::UserRole;
 
 void ListeMatch::ShowListing(const MatchListing& listing, const QString& caption)
 {
-    // The visiting club starts in cell 36 in the lines of "&Liste" (each
-    // team followed by its score) and in cell 31 in the others.
-    const int awayCell = listing.layout == MatchLineLayout::ScoresBesideTeams ? 36 : 31;
-    for (int i : {4, 5}) {
-        QLabel* heading = findChild<QLabel*>(Indexed(QStringLiteral("Label1"), i));
-        heading->move(lines_->HeadingX(awayCell), heading->y());
+    // The headings follow the layout of the lines shown: the visiting club
+    // starts in cell 36 in the lines of "&Liste" (each team followed by its
+    // score) and in cell 31 in the others.
+    const QList<Column> columns = MatchColumns(listing.layout);
+    for (qsizetype i = 0; i < headingKeys_.size(); ++i) {
+        int cell = 0;
+        for (const Column& column : columns) {
+            if (column.key == headingKeys_.at(i))
+                break;
+            cell += column.width;
+        }
+        QLabel* heading = findChild<QLabel*>(Indexed(QStringLiteral("Label1"), int(i)));
+        heading->move(lines_->HeadingX(cell), heading->y());
     }
     if (!caption.isEmpty())
         setWindowTitle(caption);

@@ -2,6 +2,7 @@
 #include "diary/diaryports.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 class ColumnLines;
 class QListWidget;
@@ -30,4 +31,5 @@ protected:
 private:
     QListWidget* list_;
     ColumnLines* lines_;
+    QStringList headingKeys_; // the column of each heading label
 };

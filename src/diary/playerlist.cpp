@@ -1,6 +1,7 @@
 #include "diary/playerlist.h"
 
 #include "diary/diaryboxes.h"
+#include "diary/diaryreports.h"
 #include "store/texts.h"
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
@@ -147,6 +148,10 @@ void PlayerList::Present(PlayerListKind kind, bool colourPerRank, const Roster& 
         Picture(look.startPicture)->setVisible(true);
 
     const std::array<int, kRosterSize> rank = RankPlayers(counts.count, names);
+    // The rows' texts are those of the ranked list's report, row for row.
+    const Report list = RankedReport(RankedList(counts.count, names));
+    const qsizetype nameColumn = list.ColumnOf(QStringLiteral("joueur"));
+    const qsizetype countColumn = list.ColumnOf(QStringLiteral("nombre"));
     // Once the list reaches the right column, its picture goes. The goals
     // list looks before writing each row, the others after.
     auto pictureTest = [&] {
@@ -158,8 +163,9 @@ void PlayerList::Present(PlayerListKind kind, bool colourPerRank, const Roster& 
         if (kind == PlayerListKind::Goals)
             pictureTest();
         if (counts.count[size_t(i)] != 0 && !names[size_t(i)].trimmed().isEmpty()) {
-            SetTextIfChanged(names_[size_t(row)], names[size_t(i)]);
-            SetTextIfChanged(counts_[size_t(row)], SignedText(counts.count[size_t(i)]));
+            const QStringList& cells = list.rows.at(row).cells;
+            SetTextIfChanged(names_[size_t(row)], cells.at(nameColumn));
+            SetTextIfChanged(counts_[size_t(row)], cells.at(countColumn));
             rowSlots_[size_t(row)] = i;
         }
         if (kind != PlayerListKind::Goals)

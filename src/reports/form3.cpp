@@ -123,7 +123,8 @@ void Form3::ShowResults(const QString& team, ResultFilter filter, ResultLayout l
     const LeagueState& s = League();
     const int n = int(s.Clubs.size());
     // A file that cannot be read shows as a season with nothing played.
-    const std::vector<DayRecord> days = DayFile::ReadSeason(DayFileNameOf(s.LeagueFileName), n).value.Days();
+    const ReadResult<DaySeason> read = DayFile::ReadSeason(DayFileNameOf(s.LeagueFileName), n);
+    const std::vector<DayRecord> days = (read.readable ? read.value : DaySeason(QByteArray(), n)).Days();
     list_->clear();
     PlaceColumns(layout);
     for (const TeamMatch& m : TeamMatches(days, s.Clubs, team, filter)) {

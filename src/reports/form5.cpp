@@ -155,7 +155,8 @@ void Form5::Present()
 {
     const LeagueState& s = League();
     // A file that cannot be read shows as a season with nothing played.
-    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName)).value;
+    const ReadResult<Season> read = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName));
+    const Season season = read.readable ? read.value : UnplayedSeason(s.Record, s.Clubs);
     const Evolution evolution = EvolutionOf(season);
     const int n = season.TeamCount();
     unplayed_ = evolution.unplayed;

@@ -42,6 +42,12 @@ Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const std:
     return season;
 }
 
+Season UnplayedSeason(const LeagueRecord& league, const QStringList& clubs)
+{
+    const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
+    return SeasonOf(league, clubs, DaySeason(QByteArray(), n));
+}
+
 Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const DaySeason& days)
 {
     Season season = Frame(league, clubs);

@@ -55,6 +55,9 @@ ReadResult<Season> ComputeSeasonUpTo(const LeagueRecord& league, const QString& 
 // The season of days already read (what ComputeSeason does once the file is
 // read).
 Season SeasonOf(const LeagueRecord& league, const QStringList& clubs, const std::vector<SeasonDay>& days);
+// The season with nothing played, every day still to come: what the report
+// windows show of a match-day file they cannot read.
+Season UnplayedSeason(const LeagueRecord& league, const QStringList& clubs);
 // The season of the match days read for the teams of `clubs`, tallied from
 // their bytes without decoding each slot into texts; the same result as
 // SeasonOf(SeasonDaysOf(days)).

@@ -197,6 +197,7 @@ Report TeamResultsReport(const std::vector<TeamMatch>& matches, const QStringLis
                           {"resultat", "Résultat", 2}};
     Report report;
     report.title = title;
+    report.heading = TableHeading::None;
     for (const Spec& spec : specs) {
         Column c;
         c.key = QString::fromLatin1(spec.key);
@@ -204,7 +205,7 @@ Report TeamResultsReport(const std::vector<TeamMatch>& matches, const QStringLis
         c.width = spec.width;
         c.align = Align::Left;
         c.headed = false;
-        c.verbatim = true;
+        c.blanksKept = true;
         c.outputs = Outputs(Output::Table) | Output::Csv | Output::Html;
         report.columns << c;
     }

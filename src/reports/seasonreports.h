@@ -1,7 +1,7 @@
 #pragma once
-#include "reports/report.h"
 #include "reports/season.h"
 #include "reports/teamresults.h"
+#include "store/report.h"
 
 #include <QString>
 

@@ -138,7 +138,9 @@ Stat::Stat(QWidget* parent) : QMainWindow(parent)
 void Stat::Present()
 {
     const LeagueState& s = League();
-    const Season season = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName)).value;
+    // A file that cannot be read shows as a season with nothing played.
+    const ReadResult<Season> read = ComputeSeason(s.Record, s.Clubs, DayFileNameOf(s.LeagueFileName));
+    const Season season = read.readable ? read.value : UnplayedSeason(s.Record, s.Clubs);
     const Report report = StatisticsReport(season);
     const qsizetype attack = report.ColumnOf(QStringLiteral("Attaque"));
     const qsizetype defence = report.ColumnOf(QStringLiteral("Defense"));

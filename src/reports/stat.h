@@ -1,6 +1,6 @@
 #pragma once
-#include "reports/report.h"
 #include "store/records.h"
+#include "store/report.h"
 #include "store/ui/forms.h"
 
 #include <QMainWindow>

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -157,4 +158,171 @@ TEST_F(DiaryCliTest, ErrorsForMissingOrDamagedLeaguesAndNothingWritten)
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files, QDir::Name), before);
     for (int i = 0; i < before.size(); ++i)
         EXPECT_EQ(FileBytes(dir_.filePath(before[i])), bytes[i]) << before[i].toStdString();
+}
+
+namespace {
+
+// The fields of CSV lines (RFC 4180: quoted fields, doubled quotes).
+QList<QStringList> CsvRows(const QString& csv)
+{
+    QList<QStringList> rows;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < csv.size(); ++i) {
+        const QChar c = csv.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < csv.size() && csv.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields << field;
+            field.clear();
+        } else if (c == QLatin1Char('\n')) {
+            rows << (fields << field);
+            fields.clear();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+// A page read back as XML: its headings, the cells of each row, the names of
+// its elements and the reader's error, if any.
+struct Page {
+    QString title;
+    QStringList headings;
+    QList<QStringList> rows;
+    QStringList elements;
+    QString error;
+};
+
+Page ReadPage(const QString& html)
+{
+    Page page;
+    QXmlStreamReader xml(html);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QString name = xml.name().toString();
+        page.elements << name;
+        if (name == QLatin1String("tr") && !page.headings.isEmpty())
+            page.rows.append(QStringList());
+        else if (name == QLatin1String("th"))
+            page.headings << xml.readElementText();
+        else if (name == QLatin1String("td"))
+            page.rows.last() << xml.readElementText();
+        else if (name == QLatin1String("h1"))
+            page.title = xml.readElementText();
+    }
+    if (xml.hasError())
+        page.error = xml.errorString();
+    return page;
+}
+
+struct PageCase {
+    QStringList words; // after the league file
+    QString title;
+    // For each column of the page, the CSV column holding the same cells
+    // (-1: a column of the page only).
+    QList<int> csvColumns;
+};
+
+} // namespace
+
+// The diary's reports as web pages: the page's cells are the CSV's, whatever
+// the names hold; nothing of a name becomes markup.
+TEST_F(DiaryCliTest, TheDiarysReportsAsWebPagesHoldTheCsvsCells)
+{
+    DiaryRecord first = Match("<b>\"Q\"&</b>", "Alpha", "3", "1", 1, 0, {{0, "2", true, true}, {1, "1"}}, "1");
+    first.DateOfMatch = QStringLiteral("05/09/2026");
+    DiaryRecord second = Match("Beta", "Moi fc", "2", "2", 2, 1, {{1, "", true, false, false, true}, {3, "1"}});
+    second.DateOfMatch = QStringLiteral("<i>12/09");
+    WriteDiary(Path("ETE.zrd"), {first, second},
+               RosterOf({"<script>", "PAUL \"P\"", "",
+                         "JE\x01"
+                         "AN"}));
+
+    const QList<PageCase> cases = {
+        {{QStringLiteral("matches")}, QStringLiteral("Matches du carnet"), {0, 1, 2, 3, 4, 5, 6}},
+        {{QStringLiteral("joueurs")}, QStringLiteral("Joueurs"), {0, 1, 2, 3, 4, 5}},
+        {{QStringLiteral("joueurs"), QStringLiteral("--liste"), QStringLiteral("buts")},
+         QStringLiteral("Liste des buteurs"),
+         {0, 1}},
+        {{QStringLiteral("joueurs"), QStringLiteral("--liste"), QStringLiteral("blesses")},
+         QStringLiteral("Joueurs blessés"),
+         {0, 1}},
+        {{QStringLiteral("bilan")},
+         QStringLiteral("Bilan général de <SCRIPT> par rapport à l'équipe de MOI FC"),
+         {0, -1, 2, 3}},
+        {{QStringLiteral("bilan"), QStringLiteral("--joueur"), QStringLiteral("3"), QStringLiteral("--coupe")},
+         QStringLiteral("Bilan en COUPE pour  JE?AN  par rapport à l'EQUIPE ."),
+         {0, -1, 2, 3}},
+    };
+    for (const PageCase& c : cases) {
+        const QString what = c.words.join(QLatin1Char(' '));
+        SCOPED_TRACE(what.toStdString());
+        const QStringList args = QStringList{c.words.first(), Path("ETE.zrv")} + c.words.mid(1);
+        const CliRun html = Cli(args + QStringList{QStringLiteral("--html")});
+        ASSERT_EQ(html.exitCode, 0) << html.err.toStdString();
+        EXPECT_TRUE(html.out.startsWith(QStringLiteral("<!DOCTYPE html>\n")));
+        const Page page = ReadPage(html.out);
+        ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
+        EXPECT_FALSE(page.elements.contains(QStringLiteral("script")));
+        EXPECT_FALSE(page.elements.contains(QStringLiteral("b")));
+        EXPECT_FALSE(page.elements.contains(QStringLiteral("i")));
+        EXPECT_EQ(page.title, c.title);
+
+        const QList<QStringList> csv = CsvRows(Cli(args + QStringList{QStringLiteral("--csv")}).out);
+        ASSERT_FALSE(csv.isEmpty());
+        ASSERT_EQ(page.headings.size(), c.csvColumns.size());
+        ASSERT_EQ(page.rows.size(), csv.size() - 1);
+        ASSERT_GT(page.rows.size(), 0);
+        for (qsizetype r = 0; r < page.rows.size(); ++r) {
+            ASSERT_EQ(page.rows[r].size(), c.csvColumns.size()) << r;
+            for (qsizetype k = 0; k < c.csvColumns.size(); ++k) {
+                if (c.csvColumns[k] >= 0) {
+                    EXPECT_EQ(page.rows[r][k], csv[r + 1].value(c.csvColumns[k])) << r << " " << k;
+                }
+            }
+        }
+    }
+
+    // The names stay text, as they were typed (in capitals).
+    const Page matches = ReadPage(Cli({QStringLiteral("matches"), Path("ETE.zrv"), QStringLiteral("--html")}).out);
+    ASSERT_EQ(matches.rows.size(), 2);
+    EXPECT_EQ(matches.rows[0][2], QStringLiteral("<B>\"Q\"&</B>"));
+    EXPECT_EQ(matches.rows[1][1], QStringLiteral("<i>12/09"));
+    const Page players = ReadPage(Cli({QStringLiteral("joueurs"), Path("ETE.zrv"), QStringLiteral("--html")}).out);
+    QStringList names;
+    for (const QStringList& row : players.rows)
+        names << row.value(0);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("<SCRIPT>"), QStringLiteral("PAUL \"P\""), QStringLiteral("JE?AN")}));
+    const Page sheet = ReadPage(Cli({QStringLiteral("bilan"), Path("ETE.zrv"), QStringLiteral("--html")}).out);
+    ASSERT_EQ(sheet.rows.size(), 35);
+    EXPECT_EQ(sheet.rows[0], (QStringList{QStringLiteral("joueur"), QStringLiteral("Buts marqués :"),
+                                          QStringLiteral("2"), QStringLiteral("100.00")}));
+}
+
+TEST_F(DiaryCliTest, AWebPageGoesWithNoOtherFileFormat)
+{
+    WriteTwoMatches();
+    for (const char* command : {"matches", "joueurs", "bilan"})
+        for (const char* other : {"--csv", "--excel"}) {
+            const CliRun r = Cli(
+                {QString::fromLatin1(command), Path("ETE.zrv"), QStringLiteral("--html"), QString::fromLatin1(other)});
+            EXPECT_EQ(r.exitCode, 2) << command << " " << other;
+            EXPECT_TRUE(r.out.isEmpty()) << command << " " << other;
+            EXPECT_TRUE(r.err.startsWith(QStringLiteral("Usage : "))) << command << " " << other;
+        }
 }

@@ -1,5 +1,5 @@
 #include "diary/balance.h"
-#include "diary/diarytext.h"
+#include "diary/diaryreports.h"
 #include "diary/diarywalk.h"
 #include "diary_fixture.h"
 #include "support/corefixtures.h"

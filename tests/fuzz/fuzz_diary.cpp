@@ -4,7 +4,7 @@
 // width, counts stay within the roster and the walk's bounds.
 #include "diary/balance.h"
 #include "diary/diaryrecord.h"
-#include "diary/diarytext.h"
+#include "diary/diaryreports.h"
 #include "diary/diarywalk.h"
 
 #include <QByteArray>
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         if (listing.end.matchNo < 1 || listing.end.matchNo > records + 1)
             std::abort();
-        MatchesCsv(listing, head);
+        CsvTable(MatchesReport(listing, head));
     }
     const Roster roster = StoredRoster(head);
     for (PlayerListKind kind : {PlayerListKind::Appearances, PlayerListKind::Goals, PlayerListKind::YellowCards,

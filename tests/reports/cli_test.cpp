@@ -528,7 +528,7 @@ TEST_F(CliTest, HelpAndVersionOnStandardOutput)
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
         EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage : zorvane-cli classement FICHIER.zrv")))
             << r.out.toStdString();
-        EXPECT_TRUE(r.out.endsWith(QStringLiteral("[--csv | --excel]\n"))) << r.out.toStdString();
+        EXPECT_TRUE(r.out.endsWith(QStringLiteral("[--csv | --excel | --html]\n"))) << r.out.toStdString();
     }
     const CliRun version = Cli({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);

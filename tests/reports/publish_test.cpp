@@ -198,8 +198,9 @@ TEST_F(PublishTest, EveryLinkOfTheSiteReachesAWrittenPage)
     const CliRun run = Run(QStringLiteral("publier LIGUE ") + site);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    QStringList expected = {QStringLiteral("evolution.html"), QStringLiteral("index.html"),
-                            QStringLiteral("statistiques.html")};
+    QStringList expected = {QStringLiteral("evolution.html"),      QStringLiteral("index.html"),
+                            QStringLiteral("statistiques.html"),   QStringLiteral("carnet-matches.html"),
+                            QStringLiteral("carnet-joueurs.html"), QStringLiteral("carnet-bilan.html")};
     for (int j = 0; j < 10; ++j)
         expected << TeamPageName(j);
     const QStringList written = HtmlFiles(site);
@@ -373,12 +374,15 @@ TEST(PublishSequence, TwoLeaguesOneAfterTheOther)
     EXPECT_EQ(FolderBytes(siteA), a);
     const QStringList pagesB = HtmlFiles(siteB);
     EXPECT_EQ(pagesB.filter(QStringLiteral("equipe-")).size(), 12);
+    // The second league has no diary: no diary pages, and no link to any.
+    EXPECT_EQ(pagesB.filter(QStringLiteral("carnet-")).size(), 0);
+    EXPECT_EQ(HtmlFiles(siteA).filter(QStringLiteral("carnet-")).size(), 3);
     EXPECT_EQ(HtmlFiles(siteA).filter(QStringLiteral("equipe-")).size(), 10);
     QByteArray everything;
     for (const QString& name : pagesB)
         everything += FileBytes(siteB + QLatin1Char('/') + name);
     EXPECT_TRUE(everything.contains("COUPE D&#39;HIVER"));
-    for (const char* only : {"VAILLANTE", "MOUETTES", "COUPE D&#39;ÉTÉ", "&lt;SCRIPT&gt;"})
+    for (const char* only : {"VAILLANTE", "MOUETTES", "COUPE D&#39;ÉTÉ", "&lt;SCRIPT&gt;", "carnet-"})
         EXPECT_FALSE(everything.contains(only)) << only;
     for (const QString& team : TeamsOf(12))
         EXPECT_TRUE(everything.contains(team.toUpper().toUtf8())) << team.toStdString();

@@ -1,7 +1,7 @@
 // The report model's writers on a small report of their own: what each
 // format makes of the same columns and rows.
-#include "reports/report.h"
 #include "reports/seasonreports.h"
+#include "store/report.h"
 
 #include <gtest/gtest.h>
 
@@ -83,32 +83,6 @@ TEST(ReportWriters, ColumnsAndCellsPerOutput)
               (QStringList{QStringLiteral("1"), QStringLiteral("LONGUE EQUIPE "), QStringLiteral("12")}));
 }
 
-// A report whose columns are all unheaded writes no heading line, and a
-// verbatim column keeps the blanks of its cells (the team results' lines).
-TEST(ReportWriters, UnheadedVerbatimColumnsKeepTheWindowsLine)
-{
-    struct Case {
-        bool verbatim;
-        const char* line;
-    };
-    for (const Case c : {Case{true, " ab  x\n"}, Case{false, "ab   x\n"}}) {
-        Column text;
-        text.key = text.heading = QStringLiteral("texte");
-        text.width = 5;
-        text.align = Align::Left;
-        text.headed = false;
-        text.verbatim = c.verbatim;
-        Column mark = text;
-        mark.key = QStringLiteral("marque");
-        mark.width = 1;
-        Report r;
-        r.columns = {text, mark};
-        r.rows.append(Row{{QStringLiteral(" ab "), QStringLiteral("x")}, {}, {}});
-        EXPECT_EQ(TextTable(r), QString::fromLatin1(c.line)) << c.verbatim;
-        EXPECT_EQ(CsvTable(r), QStringLiteral("texte,marque\nab,x\n"));
-    }
-}
-
 // The page carries the report's own style rules after the common ones.
 TEST(ReportWriters, ThePageCarriesTheReportsStyle)
 {
@@ -120,3 +94,81 @@ TEST(ReportWriters, ThePageCarriesTheReportsStyle)
     EXPECT_LT(page.indexOf(QStringLiteral("tr.limite td")), own);
     EXPECT_LT(own, page.indexOf(QStringLiteral("</style>")));
 }
+
+namespace {
+
+// Two columns and two rows: a name cut to 6, a count of 4.
+Report Small()
+{
+    Column name;
+    name.key = name.heading = QStringLiteral("Nom");
+    name.width = 6;
+    name.align = Align::Left;
+    Column count;
+    count.key = count.heading = QStringLiteral("Val");
+    count.width = 4;
+    Report r;
+    r.columns = {name, count};
+    r.rows.append(Row{{QStringLiteral(" ab "), QStringLiteral("1")}, {}, {}});
+    r.rows.append(Row{{QStringLiteral("c"), QStringLiteral("")}, {}, {}});
+    return r;
+}
+
+struct LayoutCase {
+    const char* what;
+    void (*change)(Report&);
+    const char* table;
+};
+
+class TextTableLayouts : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(TextTableLayouts, WriteWhatTheReportAsks)
+{
+    Report r = Small();
+    GetParam().change(r);
+    EXPECT_EQ(TextTable(r), QString::fromUtf8(GetParam().table)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextTableLayouts,
+    ::testing::Values(
+        LayoutCase{"as it is", [](Report&) {}, "Nom    Val\nab       1\nc         \n"},
+        LayoutCase{"blanks kept", [](Report& r) { r.columns[0].blanksKept = true; },
+                   "Nom    Val\n ab      1\nc         \n"},
+        LayoutCase{"an empty last cell omitted, a suffix",
+                   [](Report& r) {
+                       r.columns[1].emptyOmitted = true;
+                       r.columns[1].suffix = QStringLiteral(" %");
+                   },
+                   "Nom    Val %\nab       1 %\nc     \n"},
+        LayoutCase{"no heading line", [](Report& r) { r.heading = TableHeading::None; }, "ab       1\nc         \n"},
+        LayoutCase{"a heading over rows", [](Report& r) { r.heading = TableHeading::WithRows; },
+                   "Nom    Val\nab       1\nc         \n"},
+        LayoutCase{"a heading over no rows",
+                   [](Report& r) {
+                       r.heading = TableHeading::WithRows;
+                       r.rows.clear();
+                   },
+                   ""},
+        LayoutCase{"a heading always, even over no rows", [](Report& r) { r.rows.clear(); }, "Nom    Val\n"},
+        LayoutCase{"lines above a row, made printable",
+                   [](Report& r) {
+                       r.rows[1].linesAbove = {QString(), QStringLiteral("Section <\x01>")};
+                   },
+                   "Nom    Val\nab       1\n\nSection <?>\nc         \n"}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ReportWriters, LinesAboveAndSuffixesAreTheTextTablesOnly)
+{
+    Report plain = Small();
+    Report marked = Small();
+    marked.rows[1].linesAbove = {QStringLiteral("Section")};
+    marked.columns[1].suffix = QStringLiteral(" %");
+    marked.columns[1].emptyOmitted = true;
+    marked.columns[0].blanksKept = true;
+    EXPECT_EQ(CsvTable(marked), CsvTable(plain));
+    EXPECT_EQ(HtmlTable(marked), HtmlTable(plain));
+    EXPECT_EQ(CsvTable(marked), QStringLiteral("Nom,Val\nab,1\nc,\n"));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "diary/diarywalk.h"
 #include "diary/listematch.h"
 #include "reports/barchart.h"
+#include "reports/form3.h"
 #include "reports/form5.h"
 #include "reports/season.h"
 #include "reports/stat.h"
@@ -11,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -611,4 +613,60 @@ TEST_F(ReportWindowsTest, MatchListColumnsStandUnderTheirHeadings)
                                                                                 : QStringLiteral("Liste des matches"));
         Forms::Unload(FormName::MatchList);
     }
+}
+
+namespace {
+
+// Every text a window shows in its labels and lists, in order.
+QStringList TextsOf(QWidget* window)
+{
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->objectName() + QLatin1Char('=') + label->text();
+    for (const QListWidget* list : window->findChildren<QListWidget*>())
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+// The statistics, the evolution and a team's results of a match-day file that
+// is there and cannot be read show what a missing file gives: a season with
+// nothing played, not the season shown before nor a part of it.
+TEST_F(ReportWindowsTest, AnUnreadableDayFileShowsAsASeasonWithNothingPlayed)
+{
+    WriteFiveDays();
+    ASSERT_NE(OpenTeams(10), nullptr);
+    const QString file = Path(QStringLiteral("ETE.zrj"));
+    const QString aside = Path(QStringLiteral("ETE.zrj.bak"));
+    auto shown = [&] {
+        QStringList texts;
+        for (const QString& form : {FormName::Statistics, FormName::Evolution}) {
+            auto* port = Forms::Get<ReportPort>(form);
+            EXPECT_NE(port, nullptr);
+            if (!port)
+                return texts;
+            port->Present();
+            texts << TextsOf(Forms::Loaded(form));
+        }
+        auto* results = qobject_cast<Form3*>(Forms::Touch(FormName::TeamResults));
+        EXPECT_NE(results, nullptr);
+        if (!results)
+            return texts;
+        results->ShowResults(QStringLiteral("EQUIPE B       "), ResultFilter::All, ResultLayout::Compact);
+        texts << TextsOf(results);
+        return texts;
+    };
+    const QStringList played = shown();
+    ASSERT_TRUE(QFile::rename(file, aside));
+    ASSERT_TRUE(QDir().mkdir(file));
+    const QStringList unreadable = shown();
+    ASSERT_TRUE(QDir().rmdir(file));
+    const QStringList missing = shown();
+    ASSERT_FALSE(QFile::exists(file));
+    EXPECT_NE(played, missing);
+    EXPECT_EQ(unreadable, missing);
+    ASSERT_TRUE(QFile::rename(aside, file));
+    EXPECT_EQ(shown(), played);
 }

@@ -1,4 +1,5 @@
 #include "reports/season.h"
+#include "reports/seasonreports.h"
 #include "reports/tally.h"
 #include "store/ansi.h"
 #include "store/global.h"
@@ -323,5 +324,29 @@ TEST(TallyDayFile, AgreesWithTheTallyOfTheDecodedDays)
         const auto expected = TallySeason(DecodeSeason(file, n), PointsScheme{3, 1, 0}, clubs, slow);
         EXPECT_EQ(TallyDayFile(DaySeason(file, n), PointsScheme{3, 1, 0}, clubs, fast), expected) << n;
         EXPECT_EQ(fast, slow) << n;
+    }
+}
+
+// What the report windows show of a match-day file they cannot read: the
+// season a missing file gives, every day still to come.
+TEST(ComputeSeason, AnUnplayedSeasonIsWhatAMissingFileGives)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int teams : {4, 10, 18}) {
+        SCOPED_TRACE(teams);
+        const LeagueRecord league = MakeLeague(TeamsOf(teams), 3, 1, 0, 2);
+        const QStringList clubs = ClubListOf(league);
+        const ReadResult<Season> missing = ComputeSeason(league, clubs, dir.filePath(QStringLiteral("ABSENT.zrj")));
+        ASSERT_TRUE(missing.readable);
+        const Season unplayed = UnplayedSeason(league, clubs);
+        EXPECT_EQ(unplayed.clubs, missing.value.clubs);
+        EXPECT_EQ(unplayed.order, missing.value.order);
+        EXPECT_EQ(TextTable(StandingsReport(unplayed)), TextTable(StandingsReport(missing.value)));
+        EXPECT_EQ(TextTable(StatisticsReport(unplayed)), TextTable(StatisticsReport(missing.value)));
+        EXPECT_EQ(TextTable(EvolutionReport(unplayed)), TextTable(EvolutionReport(missing.value)));
+        const Evolution evolution = EvolutionOf(unplayed);
+        EXPECT_EQ(int(evolution.unplayed.size()), LastDay(teams));
+        EXPECT_EQ(std::count(evolution.unplayed.begin(), evolution.unplayed.end(), true), LastDay(teams));
     }
 }

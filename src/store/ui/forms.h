@@ -10,7 +10,8 @@
 // stays hidden), then hidden and shown rather than destroyed. Windows talk
 // to each other only through port interfaces (those below between folders,
 // the diary's own in diary/diaryports.h) and LeagueSession's signals, passing
-// values: no window includes another window's header.
+// values: no window includes another window's header, but for the team
+// choice, which still hands its team to the team results window directly.
 class Forms {
 public:
     using Factory = std::function<QWidget*()>;

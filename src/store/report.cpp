@@ -1,4 +1,4 @@
-#include "reports/report.h"
+#include "store/report.h"
 
 #include "store/texts.h"
 
@@ -33,8 +33,11 @@ namespace {
 
 QString TableCell(const Column& column, const QString& text)
 {
+    if (column.emptyOmitted && text.isEmpty())
+        return {};
     const QString gap(column.gap, QLatin1Char(' '));
-    return gap + (column.align == Align::Left ? FitText(text, column.width) : text.rightJustified(column.width));
+    return gap + (column.align == Align::Left ? FitText(text, column.width) : text.rightJustified(column.width)) +
+           column.suffix;
 }
 
 } // namespace
@@ -48,14 +51,15 @@ QString TextTable(const Report& report)
         out += QLatin1Char('\n');
     const QList<Column> columns = report.ColumnsIn(Output::Table);
     QString header;
-    bool headed = false;
-    for (const Column& c : columns) {
+    for (const Column& c : columns)
         header += TableCell(c, c.headed ? c.heading : QString());
-        headed = headed || c.headed;
-    }
+    const bool headed =
+        report.heading == TableHeading::Always || (report.heading == TableHeading::WithRows && !report.rows.isEmpty());
     if (headed)
         out += header + QLatin1Char('\n');
     for (qsizetype r = 0; r < report.rows.size(); ++r) {
+        for (const QString& above : report.rows.at(r).linesAbove)
+            out += PrintableText(above) + QLatin1Char('\n');
         const QString& rule = report.rows.at(r).ruleAbove;
         if (!rule.isEmpty()) {
             const QString mark = QLatin1Char(' ') + rule + QLatin1Char(' ');
@@ -65,10 +69,10 @@ QString TextTable(const Report& report)
         const QStringList cells = report.CellsIn(r, Output::Table);
         QString line;
         for (qsizetype c = 0; c < columns.size(); ++c) {
-            const Column& column = columns.at(c);
             const QString& cell = cells.at(c);
-            line += TableCell(column,
-                              cell.isNull() ? report.absent : PrintableText(column.verbatim ? cell : cell.trimmed()));
+            line += TableCell(columns.at(c), cell.isNull()              ? report.absent
+                                             : columns.at(c).blanksKept ? PrintableText(cell)
+                                                                        : PrintableText(cell.trimmed()));
         }
         out += line + QLatin1Char('\n');
     }

@@ -28,11 +28,17 @@ struct Column {
     Align align = Align::Right;
     int gap = 0; // blanks before the column in the text table
     Outputs outputs = kEveryOutput;
-    bool headed = true;       // the text table writes the heading over it
+    bool headed = true;       // the text table (and a list window) writes the heading over it
     bool highlighted = false; // painted yellow, in the window and on the page
     QString htmlClass;        // the class of its cells on the page, if any
     QString explanation;      // what the window says of it when pointed at
-    bool verbatim = false;    // the text table keeps the cell's blanks, as the window lays it out
+    // The text table writes the cell with its own blanks (fields of a fixed
+    // width, as a window's list lines show them) instead of trimmed.
+    bool blanksKept = false;
+    // The text table writes an empty cell of this column as nothing at all,
+    // not even its gap: a last column that only some rows have.
+    bool emptyOmitted = false;
+    QString suffix{}; // written after each cell of the text table ("%")
 };
 
 struct Row {
@@ -44,6 +50,16 @@ struct Row {
     QStringList marks;
     // A dashed line drawn above the row in the text table, with this word.
     QString ruleAbove;
+    // Lines the text table writes as they are above the row (a section's
+    // name, a group's caption); the other outputs leave them out.
+    QStringList linesAbove{};
+};
+
+// Whether the text table writes its heading line.
+enum class TableHeading {
+    Always,
+    WithRows, // only over at least one row: a report without rows is empty
+    None,     // lines only, as a window's list shows them
 };
 
 struct Report {
@@ -54,6 +70,7 @@ struct Report {
     // Style rules the page adds for the classes and marks of this report
     // (the colours its window gives them).
     QString style;
+    TableHeading heading = TableHeading::Always;
 
     // The position of the column `key`, -1 when there is none.
     qsizetype ColumnOf(const QString& key) const;
@@ -63,9 +80,8 @@ struct Report {
     QStringList CellsIn(qsizetype r, Output output) const;
 };
 
-// The aligned text table: the title lines, the heading line (none when no
-// column is headed), one line per row. Control characters of the cells
-// become "?".
+// The aligned text table: the title lines, the heading line, one line per
+// row. Control characters of the cells become "?".
 QString TextTable(const Report& report);
 // The header line of keys, then one line per row (RFC 4180 fields).
 QString CsvTable(const Report& report);

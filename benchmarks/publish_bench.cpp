@@ -3,9 +3,12 @@
 // site, file by file, as `cp -r` does. Goal: publishing within 3 times the
 // copy.
 #include "app/cli.h"
+#include "app/site.h"
 #include "diary/diarymatch.h"
 #include "diary/diaryrecord.h"
+#include "diary/diarywalk.h"
 #include "fullseason.h"
+#include "store/global.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,6 +68,30 @@ void BM_Publish(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Publish)->Unit(benchmark::kMillisecond);
+
+// The pages alone, built in memory from the files read once: what
+// publishing costs beside reading and writing.
+void BM_BuildPages(benchmark::State& state)
+{
+    Prepared& p = Setup();
+    LeagueRecord league;
+    ReadLeagueFile(p.league, league);
+    SiteSources sources;
+    sources.league = BoxedNames(league);
+    sources.season = ComputeSeason(sources.league, DayFileNameOf(p.league)).value;
+    sources.days = DayFile::ReadSeason(DayFileNameOf(p.league), sources.season.TeamCount()).value.Days();
+    sources.diary = ReadDiaryHead(DiaryFileNameOf(p.league)).value;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const std::vector<SitePage> pages = SitePages(sources);
+        bytes = 0;
+        for (const SitePage& page : pages)
+            bytes += page.bytes.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["octets"] = double(bytes);
+}
+BENCHMARK(BM_BuildPages)->Unit(benchmark::kMillisecond);
 
 void BM_CopyPreparedSite(benchmark::State& state)
 {

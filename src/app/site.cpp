@@ -280,31 +280,51 @@ QByteArray Native(const QString& path)
     return QFile::encodeName(path);
 }
 
-// Writes `bytes` as the new file `path` and syncs it; errno on failure, 0.
-int WriteNew(const QString& path, const QByteArray& bytes)
-{
-    const int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : ENOSPC;
+// Files written and still open, synced together once all are written: the
+// disk then takes the whole site in one go instead of one wait per page.
+class OpenFiles {
+public:
+    ~OpenFiles()
+    {
+        for (int fd : fds_)
             ::close(fd);
-            return error;
-        }
-        done += n;
     }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
+    // Writes `bytes` as the new file `path` and keeps it open; errno on
+    // failure, else 0.
+    int Write(const QString& path, const QByteArray& bytes)
+    {
+        const int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return errno;
+        fds_.push_back(fd);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return n < 0 ? errno : ENOSPC;
+            done += n;
+        }
+        return 0;
+    }
+    // Syncs and closes every file; the first error, else 0.
+    int SyncAndClose()
+    {
+        int error = 0;
+        for (int fd : fds_) {
+            if (::fsync(fd) != 0 && error == 0)
+                error = errno;
+            if (::close(fd) != 0 && error == 0)
+                error = errno;
+        }
+        fds_.clear();
         return error;
     }
-    return ::close(fd) == 0 ? 0 : errno;
-}
+
+private:
+    std::vector<int> fds_;
+};
 
 void SyncFolder(const QString& folder)
 {
@@ -367,9 +387,14 @@ QString WriteSite(const QString& folder, const std::vector<SitePage>& pages)
                           QStringLiteral(".zorvane-publier-XXXXXX")))
             return Failure(folder, errno);
     }
-    for (const SitePage& page : pages)
-        if (const int error = WriteNew(staging.FileOf(page.name), page.bytes))
+    {
+        OpenFiles files;
+        for (const SitePage& page : pages)
+            if (const int error = files.Write(staging.FileOf(page.name), page.bytes))
+                return Failure(folder, error);
+        if (const int error = files.SyncAndClose())
             return Failure(folder, error);
+    }
     SyncFolder(staging.Path());
     if (!exists) {
         // The whole site appears at once.

@@ -1,7 +1,7 @@
 // `zorvane-cli publier` on a full 18-team season with a 100-match diary,
 // beside its yardstick: copying the same pages from a prepared copy of the
-// site, file by file, as `cp -r` does. Goal: publishing within 3 times the
-// copy.
+// site, file by file, as `cp -r` does (and the same copy syncing each file,
+// as publishing does). Goal: publishing within 3 times the copy.
 #include "app/cli.h"
 #include "app/site.h"
 #include "diary/diarymatch.h"
@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +112,28 @@ void BM_CopyPreparedSite(benchmark::State& state)
     state.counters["pages"] = double(names.size());
 }
 BENCHMARK(BM_CopyPreparedSite)->Unit(benchmark::kMillisecond);
+
+// The same copy with each file synced to disk before it is closed, as
+// publishing does: what the disk itself costs on this machine.
+void BM_CopyPreparedSiteSynced(benchmark::State& state)
+{
+    Prepared& p = Setup();
+    const QString out = p.dir.filePath(QStringLiteral("copie-sync"));
+    QDir().mkpath(out);
+    const QStringList names = QDir(p.site).entryList(QDir::Files);
+    for (auto _ : state) {
+        for (const QString& name : names) {
+            QFile from(p.site + QLatin1Char('/') + name);
+            QFile to(out + QLatin1Char('/') + name);
+            if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                state.SkipWithError("copie impossible");
+            to.write(from.readAll());
+            to.flush();
+            ::fsync(to.handle());
+        }
+    }
+}
+BENCHMARK(BM_CopyPreparedSiteSynced)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -395,9 +395,9 @@ QString WriteSite(const QString& folder, const std::vector<SitePage>& pages)
         if (const int error = files.SyncAndClose())
             return Failure(folder, error);
     }
-    SyncFolder(staging.Path());
     if (!exists) {
-        // The whole site appears at once.
+        // The whole site appears at once, its entries on disk first.
+        SyncFolder(staging.Path());
         ::chmod(Native(staging.Path()).constData(), 0755);
         if (::rename(Native(staging.Path()).constData(), Native(target).constData()) != 0)
             return Failure(folder, errno);

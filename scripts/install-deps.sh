@@ -12,6 +12,10 @@ packages=(
   clang-format git
   dpkg-dev file desktop-file-utils appstream lintian
   shared-mime-info xdg-utils libfile-mimeinfo-perl
+  # Test tools the publishing tests use when they are there (they skip
+  # without them): pdftotext/pdfinfo read the PDF back, chromium lays out the
+  # site at a phone's width.
+  poppler-utils chromium
 )
 
 missing=()

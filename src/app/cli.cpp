@@ -1,9 +1,12 @@
 // zorvane-cli: the reports of a league and of its team diary on the command
 // line, from the same libraries as the windows. The reports read the league's
-// files and never create or write anything; only the calendar and the import
-// write its match days, under the league's lock.
+// files and never write them; the calendar and the import write its match
+// days, under the league's lock, and a PDF page or the league's site is
+// written where the user names it.
 #include "app/cli.h"
 
+#include "app/pdfreport.h"
+#include "app/site.h"
 #include "diary/balance.h"
 #include "diary/diaryreports.h"
 #include "diary/diarywalk.h"
@@ -138,28 +141,68 @@ int Print(const QString& text)
     return Fail(QStringLiteral("Impossible d'écrire la sortie standard") + why, 1);
 }
 
+// Where a report goes: the aligned table or CSV (`format`), a web page
+// (--html) or an A4 PDF file (--pdf FILE).
+struct Target {
+    Output format = Output::Table;
+    std::optional<QString> pdf;
+};
+
+// Takes --html and, where the command has it, --pdf FILE out of the
+// arguments. False when they are given with each other or with a CSV form,
+// or --pdf without its file.
+bool TakeTarget(QStringList& args, Output format, bool pdfToo, Target& target)
+{
+    bool bad = false;
+    target.format = format;
+    if (pdfToo)
+        target.pdf = TakeValue(args, QStringLiteral("--pdf"), bad);
+    const bool html = args.removeAll(QStringLiteral("--html")) > 0;
+    const int chosen = (format == Output::Csv ? 1 : 0) + (html ? 1 : 0) + (target.pdf ? 1 : 0);
+    if (bad || chosen > 1)
+        return false;
+    if (html)
+        target.format = Output::Html;
+    return true;
+}
+
+// The one place that picks the writer of a report from the format asked
+// for. The page and the PDF get `pageTitle` as their title lines when the
+// report has none (the text table of such a report starts with its
+// heading), and the page `name` and `note`.
+int Emit(Report report, const Target& target, const QStringList& pageTitle = {}, const QString& name = {},
+         const QString& note = {})
+{
+    if (target.pdf || target.format == Output::Html) {
+        if (report.title.isEmpty())
+            report.title = pageTitle;
+    }
+    if (target.pdf) {
+        const QString error = WriteReportPdf(report, *target.pdf);
+        return error.isEmpty() ? 0 : Fail(error, 1);
+    }
+    switch (target.format) {
+    case Output::Csv: return Print(CsvTable(report));
+    case Output::Html: return Print(HtmlPage(report, name, note));
+    default: return Print(TextTable(report));
+    }
+}
+
 // A report in the format asked for: the aligned table, CSV, or a web page
 // named `page` (its first title line first), with `note` under its title.
 int Print(const Report& report, Output format, const QString& page = {}, const QString& note = {})
 {
-    switch (format) {
-    case Output::Csv: return Print(CsvTable(report));
-    case Output::Html: return Print(HtmlPage(report, page, note));
-    case Output::Table:
-    case Output::Window: break;
-    }
-    return Print(TextTable(report));
+    return Emit(report, Target{format, std::nullopt}, {}, page, note);
 }
 
 // Takes `--html` out of the arguments: the format becomes the web page.
 // False when another file format was asked for as well.
 bool TakeHtml(QStringList& args, Output& format)
 {
-    if (args.removeAll(QStringLiteral("--html")) == 0)
-        return true;
-    if (format == Output::Csv)
+    Target target;
+    if (!TakeTarget(args, format, false, target))
         return false;
-    format = Output::Html;
+    format = target.format;
     return true;
 }
 
@@ -167,7 +210,8 @@ int Standings(QStringList args, Output format)
 {
     bool bad = false;
     const std::optional<QString> journee = TakeValue(args, QStringLiteral("--journee"), bad);
-    if (bad || !TakeHtml(args, format))
+    Target target;
+    if (bad || !TakeTarget(args, format, true, target))
         return Usage();
     if (const int error = CheckWords(args, 1))
         return error;
@@ -189,17 +233,18 @@ int Standings(QStringList args, Output format)
     } else {
         season = ComputeSeason(o.league, o.dayFile).value;
     }
-    if (format == Output::Html) {
+    QString note;
+    if (target.format == Output::Html) {
         const int n = season.TeamCount();
         const std::vector<DayRecord> days = DayFile::ReadSeason(o.dayFile, n, upTo).value.Days();
         PlayedDay played;
         played.day = LastPlayedDay(days, n);
         if (played.day > 0)
             played.date = ControlText(days[size_t(played.day - 1)].Date);
-        return Print(StandingsReport(season, o.league.Names(1)), format, QStringLiteral("Classement"),
-                     PlayedDayNote(played));
+        note = PlayedDayNote(played);
     }
-    return Print(StandingsReport(season), format);
+    // The marks of the user's team only colour the page and the PDF.
+    return Emit(StandingsReport(season, o.league.Names(1)), target, {}, QStringLiteral("Classement"), note);
 }
 
 int Results(QStringList args, Output format)
@@ -217,7 +262,8 @@ int Results(QStringList args, Output format)
             ++filters;
         }
     }
-    if (filters > 1)
+    Target target;
+    if (filters > 1 || !TakeTarget(args, format, true, target))
         return Usage();
     if (const int error = CheckWords(args, 2))
         return error;
@@ -236,18 +282,58 @@ int Results(QStringList args, Output format)
     }
     const std::vector<DayRecord> days = DayFile::ReadSeason(o.dayFile, int(clubs.size())).value.Days();
     const std::vector<TeamMatch> matches = TeamMatches(days, clubs, *team, filter);
-    return Print(format == Output::Csv ? ResultsCsv(matches) : ResultsText(matches));
+    const QString heading = QStringLiteral("Résultats de ") + team->trimmed();
+    return Emit(TeamResultsReport(matches), target, {heading, SeasonTitle(o.league)}, heading);
 }
 
-template <Report (*ReportOf)(const Season&)> int SeasonReport(QStringList args, Output format)
+// The statistics or the evolution: `heading` titles their page and PDF.
+template <Report (*ReportOf)(const Season&), bool kPdf>
+int SeasonReport(QStringList args, Output format, const char* heading)
 {
+    Target target;
+    if (!TakeTarget(args, format, kPdf, target))
+        return Usage();
     if (const int error = CheckWords(args, 1))
         return error;
     const Opened o = OpenLeague(args.at(0));
     if (o.error)
         return o.error;
     const Season season = ComputeSeason(o.league, o.dayFile).value;
-    return Print(ReportOf(season), format);
+    const QString name = QString::fromUtf8(heading);
+    return Emit(ReportOf(season), target, {name, season.title, season.division}, name);
+}
+
+int StatisticsCommand(QStringList args, Output format)
+{
+    return SeasonReport<StatisticsReport, true>(std::move(args), format, "Statistiques");
+}
+
+int EvolutionCommand(QStringList args, Output format)
+{
+    return SeasonReport<EvolutionReport, false>(std::move(args), format, "Évolution des points");
+}
+
+// The league as a static site in a folder.
+int Publish(QStringList args, Output format)
+{
+    if (format != Output::Table)
+        return Usage();
+    if (const int error = CheckWords(args, 2))
+        return error;
+    const Opened o = OpenLeague(args.at(0));
+    if (o.error)
+        return o.error;
+    SiteSources sources;
+    sources.league = o.league;
+    sources.season = ComputeSeason(o.league, o.dayFile).value;
+    sources.days = DayFile::ReadSeason(o.dayFile, sources.season.TeamCount()).value.Days();
+    const QString diary = DiaryFileNameOf(args.at(0));
+    ReadResult<std::vector<DiaryRecord>> read = ReadDiaryHead(diary);
+    if (!read.readable)
+        return Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(diary), 1);
+    sources.diary = std::move(read.value);
+    const QString error = WriteSite(args.at(1), SitePages(sources));
+    return error.isEmpty() ? 0 : Fail(error, 1);
 }
 
 // The league of `path` and the first records of its diary; a league without
@@ -518,31 +604,34 @@ int Import(QStringList args, Output format)
 
 const std::vector<CliCommand>& CliCommands()
 {
-    const CliOptionGroup spreadsheet = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}};
     const CliOptionGroup files = {
         {QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--html"), {}}};
+    const CliOptionGroup spreadsheet = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}};
+    CliOptionGroup printed = files;
+    printed.push_back({QStringLiteral("--pdf"), QStringLiteral("SORTIE.pdf")});
     static const std::vector<CliCommand> commands = {
         {QStringLiteral("classement"),
          QStringLiteral("FICHIER.zrv"),
-         {{{QStringLiteral("--journee"), QStringLiteral("N")}}, files},
-         QStringLiteral("Le classement, ou tel qu'il était après une journée ; en page web avec --html."),
+         {{{QStringLiteral("--journee"), QStringLiteral("N")}}, printed},
+         QStringLiteral("Le classement, ou tel qu'il était après une journée ; en page web avec --html, "
+                        "sur une page A4 avec --pdf."),
          Standings},
         {QStringLiteral("resultats"),
          QStringLiteral("FICHIER.zrv EQUIPE"),
          {{{QStringLiteral("--victoires"), {}}, {QStringLiteral("--nuls"), {}}, {QStringLiteral("--defaites"), {}}},
-          spreadsheet},
+          printed},
          QStringLiteral("Les matches d'une équipe, ou seulement ses victoires, ses nuls ou ses défaites."),
          Results},
         {QStringLiteral("statistiques"),
          QStringLiteral("FICHIER.zrv"),
-         {spreadsheet},
+         {printed},
          QStringLiteral("Buts, victoires, nuls et défaites, au total, à domicile et à l'extérieur."),
-         SeasonReport<StatisticsReport>},
+         StatisticsCommand},
         {QStringLiteral("evolution"),
          QStringLiteral("FICHIER.zrv"),
-         {spreadsheet},
+         {files},
          QStringLiteral("Les points de chaque équipe après chaque journée."),
-         SeasonReport<EvolutionReport>},
+         EvolutionCommand},
         {QStringLiteral("calendrier"),
          QStringLiteral("FICHIER.zrv"),
          {{{QStringLiteral("--graine"), QStringLiteral("N")}}},
@@ -559,6 +648,12 @@ const std::vector<CliCommand>& CliCommands()
          {spreadsheet},
          QStringLiteral("Les rencontres et les scores de chaque journée saisie."),
          Days},
+        {QStringLiteral("publier"),
+         QStringLiteral("FICHIER.zrv DOSSIER"),
+         {},
+         QStringLiteral("Le championnat en petit site web : classement, pages des équipes, évolution, "
+                        "statistiques et carnet."),
+         Publish},
         {QStringLiteral("matches"),
          QStringLiteral("FICHIER.zrv"),
          {files},

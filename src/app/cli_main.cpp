@@ -2,14 +2,34 @@
 #include "app/cli.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
+#include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     // A reader that goes away (`| head`) is a write error the commands
     // report, not a signal that ends the program silently.
     std::signal(SIGPIPE, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    // A PDF needs fonts, so a GUI application, but never a screen: it runs
+    // on the offscreen platform. Every other command stays Qt Core.
+    bool pdf = false;
+    for (int i = 1; i < argc; ++i)
+        pdf = pdf || qstrcmp(argv[i], "--pdf") == 0;
+    std::unique_ptr<QCoreApplication> app;
+    if (pdf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The toolkit's own notes (no runtime folder, fonts looked up) are
+        // not the user's business: the command says itself what went wrong.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type == QtFatalMsg)
+                std::abort();
+        });
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     return RunCli(QCoreApplication::arguments().mid(1));
 }

@@ -12,7 +12,7 @@ Season Frame(const LeagueRecord& league, const QStringList& clubs)
 {
     Season season;
     season.clubs = clubs.mid(0, kMaxTeams);
-    season.title = UpperAnsi(league.Title.trimmed()) + QStringLiteral(" - ") + UpperAnsi(league.Category.trimmed());
+    season.title = SeasonTitle(league);
     season.division = league.Division.trimmed();
     season.relegated = qBound(0, int(league.RelegatedCount), season.TeamCount());
     return season;
@@ -100,4 +100,9 @@ QString RankText(int attackRank, int defenceRank)
 {
     auto rank = [](int r) { return SignedText(r) + (r == 1 ? QStringLiteral("ère") : QStringLiteral("ème")); };
     return rank(attackRank) + QStringLiteral(" attaque  et ") + rank(defenceRank) + QStringLiteral(" défense");
+}
+
+QString SeasonTitle(const LeagueRecord& league)
+{
+    return UpperAnsi(league.Title.trimmed()) + QStringLiteral(" - ") + UpperAnsi(league.Category.trimmed());
 }

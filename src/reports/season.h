@@ -40,6 +40,9 @@ QString EvolutionLabel(const QString& club, int points);
 // défense".
 QString RankText(int attackRank, int defenceRank);
 
+// The standings' first title line: "TITRE - CATÉGORIE", trimmed, upper case.
+QString SeasonTitle(const LeagueRecord& league);
+
 // The season of `league` from its match-day file `dayFile`, teams numbered
 // by `clubs` (the sheet's club lists). The file is only read; a missing file
 // is a season with nothing played, one that cannot be read (a folder, a FIFO,

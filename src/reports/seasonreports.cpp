@@ -129,10 +129,28 @@ QList<Column> StatisticsColumns()
             defence};
 }
 
+namespace {
+
+// The statistics window's background of each group of three counters.
+void ColourStatisticsGroups(Report& report)
+{
+    const char* groups[] = {"marques", "encaisses", "victoires", "nuls", "defaites"};
+    for (int c = 1; c <= 15; ++c)
+        report.columns[c].htmlClass = QString::fromLatin1(groups[(c - 1) / 3]);
+    report.style = QStringLiteral("td.marques { background: #ffffc0; }\n"
+                                  "td.encaisses { background: #c0ffc0; }\n"
+                                  "td.victoires { background: #c0ffff; }\n"
+                                  "td.nuls { background: #ffc0ff; }\n"
+                                  "td.defaites { background: #ffc0c0; }\n");
+}
+
+} // namespace
+
 Report StatisticsReport(const Season& season)
 {
     Report report;
     report.columns = StatisticsColumns();
+    ColourStatisticsGroups(report);
     for (int j : season.order) {
         const TeamTally& t = season.tally[size_t(j)];
         Row row;
@@ -165,28 +183,82 @@ Report EvolutionReport(const Season& season)
     return report;
 }
 
+Report TeamResultsReport(const std::vector<TeamMatch>& matches, const QStringList& title)
+{
+    struct Spec {
+        const char* key;
+        const char* heading;
+        int width;
+    };
+    // The compact line of the window: each column cut or padded to its width.
+    const Spec specs[] = {{"journee", "Journée", 5},      {"date", "Date", 12},
+                          {"domicile", "Domicile", 14},   {"score_domicile", "Score", 5},
+                          {"exterieur", "Extérieur", 14}, {"score_exterieur", "Score", 5},
+                          {"resultat", "Résultat", 2}};
+    Report report;
+    report.title = title;
+    report.heading = TableHeading::None;
+    for (const Spec& spec : specs) {
+        Column c;
+        c.key = QString::fromLatin1(spec.key);
+        c.heading = QString::fromUtf8(spec.heading);
+        c.width = spec.width;
+        c.align = Align::Left;
+        c.headed = false;
+        c.blanksKept = true;
+        c.outputs = Outputs(Output::Table) | Output::Csv | Output::Html;
+        report.columns << c;
+    }
+    report.columns[2].htmlClass = report.columns[4].htmlClass = QStringLiteral("club");
+    report.columns[6].htmlClass = QStringLiteral("resultat");
+    report.style = QStringLiteral("td.resultat { text-align: center; font-weight: bold; }\n"
+                                  "tr.victoire td.resultat { color: #008000; }\n"
+                                  "tr.nul td.resultat { color: #0000ff; }\n"
+                                  "tr.defaite td.resultat { color: #ff0000; }\n");
+    for (const TeamMatch& m : matches) {
+        Row row;
+        row.cells = {QString::number(m.day), m.date, m.homeClub, m.homeScore, m.awayClub, m.awayScore, m.result};
+        if (m.result == QLatin1String("G"))
+            row.marks << QStringLiteral("victoire");
+        else if (m.result == QLatin1String("N"))
+            row.marks << QStringLiteral("nul");
+        else if (m.result == QLatin1String("P"))
+            row.marks << QStringLiteral("defaite");
+        if (m.home)
+            row.marks << QStringLiteral("domicile");
+        report.rows.append(row);
+    }
+    return report;
+}
+
 QString ResultsText(const std::vector<TeamMatch>& matches)
 {
-    QString out;
-    for (const TeamMatch& m : matches)
-        out += PrintableText(ResultLineText(m, ResultLayout::Compact)) + QLatin1Char('\n');
-    return out;
+    return TextTable(TeamResultsReport(matches));
 }
 
 QString ResultsCsv(const std::vector<TeamMatch>& matches)
 {
-    QString out = QStringLiteral("journee,date,domicile,score_domicile,exterieur,score_exterieur,resultat\n");
-    for (const TeamMatch& m : matches) {
-        const QStringList fields = {QString::number(m.day),
-                                    CsvField(m.date.trimmed()),
-                                    CsvField(m.homeClub.trimmed()),
-                                    CsvField(m.homeScore.trimmed()),
-                                    CsvField(m.awayClub.trimmed()),
-                                    CsvField(m.awayScore.trimmed()),
-                                    m.result};
-        out += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
-    }
-    return out;
+    return CsvTable(TeamResultsReport(matches));
+}
+
+QString HtmlReportStyle(const Report& report)
+{
+    return QStringLiteral(
+               "body { font-family: Arial, 'Liberation Sans', sans-serif; margin: 1.5em; color: #000; background: "
+               "#fff; }\n"
+               "h1 { font-size: 1.4em; margin: 0; text-align: center; }\n"
+               "h2 { font-size: 1.2em; margin: 0.2em 0 0.6em; text-align: center; }\n"
+               "p.journee { text-align: center; margin: 0 0 1em; }\n"
+               "table { border-collapse: collapse; margin: 0 auto; }\n"
+               "th { background: #e0e0e0; padding: 0.2em 0.5em; border: 1px solid #808080; }\n"
+               "td { padding: 0.15em 0.5em; border: 1px solid #c0c0c0; text-align: right; background: #fff; }\n"
+               "td.club { text-align: left; white-space: pre; }\n"
+               "td.jaune { background: #ffff00; }\n"
+               "tr.premier td { color: #0000ff; font-weight: bold; }\n"
+               "tr.relegue td { color: #ff0000; font-weight: bold; }\n"
+               "tr.equipe td { background: #c0c0c0; color: #000; font-weight: bold; }\n"
+               "tr.limite td { border-top: 3px solid #ff0000; }\n") +
+           report.style;
 }
 
 QString HtmlPage(const Report& report, const QString& name, const QString& note)
@@ -199,24 +271,8 @@ QString HtmlPage(const Report& report, const QString& name, const QString& note)
                                  "<meta charset=\"utf-8\"/>\n"
                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n");
     out += QStringLiteral("<title>") + HtmlEscaped(title) + QStringLiteral("</title>\n");
-    out += QStringLiteral(
-        "<style>\n"
-        "body { font-family: Arial, 'Liberation Sans', sans-serif; margin: 1.5em; color: #000; background: #fff; }\n"
-        "h1 { font-size: 1.4em; margin: 0; text-align: center; }\n"
-        "h2 { font-size: 1.2em; margin: 0.2em 0 0.6em; text-align: center; }\n"
-        "p.journee { text-align: center; margin: 0 0 1em; }\n"
-        "table { border-collapse: collapse; margin: 0 auto; }\n"
-        "th { background: #e0e0e0; padding: 0.2em 0.5em; border: 1px solid #808080; }\n"
-        "td { padding: 0.15em 0.5em; border: 1px solid #c0c0c0; text-align: right; background: #fff; }\n"
-        "td.club { text-align: left; white-space: pre; }\n"
-        "td.jaune { background: #ffff00; }\n"
-        "tr.premier td { color: #0000ff; font-weight: bold; }\n"
-        "tr.relegue td { color: #ff0000; font-weight: bold; }\n"
-        "tr.equipe td { background: #c0c0c0; color: #000; font-weight: bold; }\n"
-        "tr.limite td { border-top: 3px solid #ff0000; }\n"
-        "</style>\n"
-        "</head>\n"
-        "<body>\n");
+    out += QStringLiteral("<style>\n") + HtmlReportStyle(report);
+    out += QStringLiteral("</style>\n</head>\n<body>\n");
     out += QStringLiteral("<h1>") + HtmlEscaped(title) + QStringLiteral("</h1>\n");
     for (qsizetype i = 1; i < report.title.size(); ++i)
         if (!report.title.at(i).isEmpty())

@@ -36,9 +36,13 @@ QList<Column> StatisticsColumns();
 // played is a null cell ("-" in the table, an empty CSV field).
 Report EvolutionReport(const Season& season);
 
-// One team's matches (compact lines of the team results window) as text, and
-// as CSV: journee,date,domicile,score_domicile,exterieur,score_exterieur,
-// resultat, texts trimmed.
+// One team's matches: the compact lines of the team results window in the
+// text table (no heading line, the cells with their blanks), and in CSV
+// journee,date,domicile,score_domicile,exterieur,score_exterieur,resultat,
+// texts trimmed. Row marks: "victoire", "nul", "defaite" by the result
+// letter, "domicile" for a home match; `title` are the page's title lines
+// (the text table writes none when it is empty).
+Report TeamResultsReport(const std::vector<TeamMatch>& matches, const QStringList& title = {});
 QString ResultsText(const std::vector<TeamMatch>& matches);
 QString ResultsCsv(const std::vector<TeamMatch>& matches);
 
@@ -49,3 +53,7 @@ QString ResultsCsv(const std::vector<TeamMatch>& matches);
 // standings window colours them: the leader blue, the relegation zone red,
 // the user's team grey, highlighted cells yellow. Every text is escaped.
 QString HtmlPage(const Report& report, const QString& name, const QString& note);
+
+// The style rules of that page: the body, titles and table, the standings'
+// row colours, then the report's own rules.
+QString HtmlReportStyle(const Report& report);

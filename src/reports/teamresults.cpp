@@ -15,13 +15,18 @@ std::vector<TeamMatch> TeamMatches(const std::vector<DayRecord>& days, const QSt
         return matches;
     const int n = int(qMin(clubs.size(), qsizetype(kMaxTeams)));
     auto clubOf = [&clubs](int index) { return index >= 0 && index < clubs.size() ? clubs.at(index) : QString(); };
+    // Which club list entries are the team, compared once each rather than
+    // once a slot of every day (a site asks this for every team).
+    std::vector<bool> isTeam(size_t(clubs.size()));
+    for (qsizetype j = 0; j < clubs.size(); ++j)
+        isTeam[size_t(j)] = UpperAnsi(clubs.at(j).trimmed()) == wanted;
     for (size_t di = 0; di < days.size(); ++di) {
         const DayRecord& r = days[di];
         // Home matches (odd slots), then away matches (even slots).
         for (int first : {1, 2}) {
             for (int slot = first; slot <= n; slot += 2) {
                 const int index = r.Teams(slot);
-                if (index < 0 || UpperAnsi(clubOf(index).trimmed()) != wanted)
+                if (index < 0 || index >= clubs.size() || !isTeam[size_t(index)])
                     continue;
                 const bool home = slot % 2 == 1;
                 const int other = home ? slot + 1 : slot - 1;

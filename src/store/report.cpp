@@ -2,6 +2,8 @@
 
 #include "store/texts.h"
 
+#include <algorithm>
+
 qsizetype Report::ColumnOf(const QString& key) const
 {
     for (qsizetype c = 0; c < columns.size(); ++c)
@@ -96,8 +98,16 @@ QString CsvTable(const Report& report)
 
 QString HtmlEscaped(const QString& text)
 {
+    const QString printable = PrintableText(text);
+    const auto special = [](QChar c) {
+        return c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('"') ||
+               c == QLatin1Char('\'');
+    };
+    if (std::none_of(printable.cbegin(), printable.cend(), special))
+        return printable; // most cells: nothing to escape, nothing copied
     QString out;
-    for (QChar c : PrintableText(text)) {
+    out.reserve(printable.size() + 16);
+    for (QChar c : printable) {
         switch (c.unicode()) {
         case '&': out += QLatin1String("&amp;"); break;
         case '<': out += QLatin1String("&lt;"); break;

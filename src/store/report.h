@@ -67,6 +67,9 @@ struct Report {
     QList<Column> columns;
     QList<Row> rows;
     QString absent; // what the text table writes for a null cell
+    // Style rules the page adds for the classes and marks of this report
+    // (the colours its window gives them).
+    QString style;
     TableHeading heading = TableHeading::Always;
 
     // The position of the column `key`, -1 when there is none.

@@ -118,10 +118,11 @@ bool IsControl(QChar c)
 
 QString PrintableText(const QString& text)
 {
+    // Most texts have no control character: they are shared, not copied.
     QString out = text;
-    for (QChar& c : out)
-        if (IsControl(c))
-            c = QLatin1Char('?');
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (IsControl(out.at(i)))
+            out[i] = QLatin1Char('?');
     return out;
 }
 

@@ -155,7 +155,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case("joueurs-liste-inconnue.txt", "joueurs ETE.zrv --liste arbitres"),
         Case("bilan-joueur-x.txt", "bilan ETE.zrv --joueur x"), Case("bilan-joueur-2.txt", "bilan ETE.zrv --joueur 2"),
         Case("bilan-deux-sortes.txt", "bilan ETE.zrv --coupe --amical"),
-        Case("statistiques-option.txt", "statistiques ETE.zrv --journee 2")),
+        Case("statistiques-option.txt", "statistiques ETE.zrv --journee 2"),
+        Case("statistiques-html.txt", "statistiques ETE.zrv --html"),
+        Case("evolution-html.txt", "evolution ETE.zrv --html"),
+        Case("resultats-victoires-html.txt", "resultats ETE.zrv etoile --victoires --html"),
+        Case("evolution-pdf.txt", "evolution ETE.zrv --pdf x.pdf"),
+        Case("pdf-et-html.txt", "classement ETE.zrv --html --pdf x.pdf"),
+        Case("pdf-et-csv.txt", "statistiques ETE.zrv --csv --pdf x.pdf"),
+        Case("pdf-sans-fichier.txt", "statistiques ETE.zrv --pdf"), Case("publier-sans-dossier.txt", "publier ETE.zrv"),
+        Case("publier-csv.txt", "publier ETE.zrv site --csv"), Case("publier-html.txt", "publier ETE.zrv site --html")),
     [](const ::testing::TestParamInfo<GoldenCase>& info) {
         std::string name;
         for (const char* p = info.param.file; *p && *p != '.'; ++p)

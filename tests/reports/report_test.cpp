@@ -1,5 +1,6 @@
 // The report model's writers on a small report of their own: what each
 // format makes of the same columns and rows.
+#include "reports/seasonreports.h"
 #include "store/report.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,18 @@ TEST(ReportWriters, ColumnsAndCellsPerOutput)
     EXPECT_EQ(r.ColumnsIn(Output::Csv).size(), 4);
     EXPECT_EQ(r.CellsIn(0, Output::Window),
               (QStringList{QStringLiteral("1"), QStringLiteral("LONGUE EQUIPE "), QStringLiteral("12")}));
+}
+
+// The page carries the report's own style rules after the common ones.
+TEST(ReportWriters, ThePageCarriesTheReportsStyle)
+{
+    Report r = Sample();
+    r.style = QStringLiteral("td.propre { color: #123456; }\n");
+    const QString page = HtmlPage(r, QStringLiteral("Nom"), QString());
+    const qsizetype own = page.indexOf(r.style);
+    ASSERT_GE(own, 0);
+    EXPECT_LT(page.indexOf(QStringLiteral("tr.limite td")), own);
+    EXPECT_LT(own, page.indexOf(QStringLiteral("</style>")));
 }
 
 namespace {

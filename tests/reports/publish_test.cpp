@@ -1,0 +1,537 @@
+// The league published: every report as a web page read back cell by cell
+// against its CSV, the static site (links, same bytes twice, folders that
+// refuse it, two leagues one after the other), the A4 PDF read back with
+// poppler's tools, and the index page laid out by a real browser at a
+// phone's width.
+#include "app/cli.h"
+#include "app/pdfreport.h"
+#include "app/site.h"
+#include "diary_fixture.h"
+#include "pagereader.h"
+#include "reports/seasonreports.h"
+#include "support/childtest.h"
+#include "support/cli.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// Ten teams whose names try to be markup, quotes, a control byte and paths.
+QStringList HostileTeams()
+{
+    return {QStringLiteral("Vaillante"),
+            QStringLiteral("<script>"),
+            QStringLiteral("\"Quo\" & 'Co'"),
+            QStringLiteral("Ctl\x1f"
+                           "Char"),
+            QStringLiteral("../x"),
+            QStringLiteral("<b>"),
+            QStringLiteral("Lions"),
+            QStringLiteral("Castors"),
+            QStringLiteral("Olympic"),
+            QStringLiteral("Mouettes")};
+}
+
+// Writes league `name` (.zrv, .zrj and, with a diary, .zrd) into `folder`
+// with two days played; returns the league file's path.
+QString WriteLeague(const QString& folder, const QString& name, const QStringList& teams, bool diary = true)
+{
+    LeagueRecord league = MakeLeague(teams, 3, 1, 0, 2);
+    league.Title = name == QLatin1String("AUTRE") ? QStringLiteral("Coupe d'hiver") : QStringLiteral("Coupe d'été");
+    league.Division = QStringLiteral("Division <1>");
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".zrv");
+    WriteLeagueFile(path, league);
+    const int n = int(teams.size());
+    for (int day = 1; day <= 2; ++day) {
+        QList<int> pairing;
+        QStringList scores;
+        for (int k = 0; k < n; ++k) {
+            pairing << (k + day * 3) % n;
+            scores << QString::number((k * 7 + day) % 4) + QLatin1Char(' ');
+        }
+        WriteDayFile(folder + QLatin1Char('/') + name + QStringLiteral(".zrj"), day,
+                     MakeDay(QStringLiteral("%1/09/2026").arg(day * 7, 2, 10, QLatin1Char('0')), pairing, scores));
+    }
+    if (diary) {
+        DiaryRecord first = Match("Vaillante", "Alpha", "3", "1", 1, 0, {{0, "2", true, true}, {1, "1"}}, "1");
+        first.DateOfMatch = QStringLiteral("05/09/2026");
+        DiaryRecord second = Match("Beta", "Vaillante", "2", "2", 2, 1, {{1, "", true, false, false, true}});
+        second.DateOfMatch = QStringLiteral("12/09/2026");
+        WriteDiary(folder + QLatin1Char('/') + name + QStringLiteral(".zrd"), {first, second},
+                   RosterOf({"MOI", "PAUL", "", "JEAN"}));
+    }
+    return path;
+}
+
+// Every file of a folder (hidden ones too) with its bytes.
+QMap<QString, QByteArray> FolderBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        files.insert(name,
+                     QFileInfo(dir.filePath(name)).isDir() ? QByteArray("<dossier>") : FileBytes(dir.filePath(name)));
+    return files;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList Words(const QString& line)
+{
+    return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+class PublishTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        league_ = WriteLeague(dir_.path(), QStringLiteral("ETE"), HostileTeams());
+    }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+    CliRun Run(const QString& line) const
+    {
+        QStringList args = Words(line);
+        args.replaceInStrings(QStringLiteral("LIGUE"), league_);
+        return Cli(args);
+    }
+    QTemporaryDir dir_;
+    QString league_;
+};
+
+// --- every report as a page --------------------------------------------------
+
+struct PageCase {
+    const char* words;   // the command, LIGUE standing for the league file
+    int csvOnlyColumns;  // trailing CSV columns the page does not show
+    const char* hostile; // a cell text the page must hold as text, if any
+};
+
+class ReportPageTest : public PublishTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(ReportPageTest, PageCellsAreTheCsvFields)
+{
+    const PageCase& c = GetParam();
+    const CliRun html = Run(QString::fromUtf8(c.words) + QStringLiteral(" --html"));
+    const CliRun csv = Run(QString::fromUtf8(c.words) + QStringLiteral(" --csv"));
+    ASSERT_EQ(html.exitCode, 0) << html.err.toStdString();
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const ReadPage page = ReadPageBytes(html.out.toUtf8());
+    ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
+    EXPECT_FALSE(page.elements.contains(QStringLiteral("script")));
+    ASSERT_EQ(page.tables.size(), 1);
+    const PageTable& table = page.tables.first();
+    const QList<QStringList> fields = CsvRows(csv.out);
+    ASSERT_EQ(table.rows.size(), fields.size() - 1);
+    EXPECT_EQ(table.headings.size(), fields.first().size() - c.csvOnlyColumns);
+    QStringList cells;
+    for (qsizetype r = 0; r < table.rows.size(); ++r) {
+        const QStringList& expected = fields.at(r + 1);
+        EXPECT_EQ(table.rows.at(r), expected.mid(0, expected.size() - c.csvOnlyColumns)) << "ligne " << r + 1;
+        cells << table.rows.at(r);
+    }
+    if (*c.hostile) {
+        EXPECT_TRUE(cells.contains(QString::fromUtf8(c.hostile))) << c.hostile;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReport, ReportPageTest,
+                         ::testing::Values(PageCase{"classement LIGUE", 1, "<SCRIPT>"},
+                                           PageCase{"classement LIGUE --journee 1", 1, "\"QUO\" & 'CO'"},
+                                           PageCase{"resultats LIGUE <script>", 0, "<SCRIPT>"},
+                                           PageCase{"resultats LIGUE Vaillante --victoires", 0, ""},
+                                           PageCase{"statistiques LIGUE", 2, "CTL?CHAR"},
+                                           PageCase{"evolution LIGUE", 0, "../X"}));
+
+TEST_F(PublishTest, PagesColourWhatTheWindowsColour)
+{
+    const ReadPage standings = ReadPageBytes(Run(QStringLiteral("classement LIGUE --html")).out.toUtf8());
+    ASSERT_EQ(standings.tables.size(), 1);
+    const QList<QStringList>& classes = standings.tables.first().rowClasses;
+    ASSERT_EQ(classes.size(), 10);
+    EXPECT_TRUE(classes.first().contains(QStringLiteral("premier")));
+    EXPECT_TRUE(classes.at(8).contains(QStringLiteral("relegue")));
+    EXPECT_TRUE(classes.at(9).contains(QStringLiteral("relegue")));
+    const ReadPage results = ReadPageBytes(Run(QStringLiteral("resultats LIGUE Vaillante --html")).out.toUtf8());
+    ASSERT_EQ(results.tables.size(), 1);
+    const QMap<QString, QString> letterOf = {{QStringLiteral("victoire"), QStringLiteral("G")},
+                                             {QStringLiteral("nul"), QStringLiteral("N")},
+                                             {QStringLiteral("defaite"), QStringLiteral("P")}};
+    for (qsizetype r = 0; r < results.tables.first().rows.size(); ++r) {
+        const QStringList& row = results.tables.first().rows.at(r);
+        QString letter;
+        for (const QString& mark : results.tables.first().rowClasses.at(r))
+            letter += letterOf.value(mark);
+        EXPECT_EQ(letter, row.last()) << "ligne " << r + 1;
+    }
+}
+
+// --- the site ----------------------------------------------------------------
+
+QStringList HtmlFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+TEST_F(PublishTest, EveryLinkOfTheSiteReachesAWrittenPage)
+{
+    const QString site = Path("site/web");
+    const CliRun run = Run(QStringLiteral("publier LIGUE ") + site);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    QStringList expected = {QStringLiteral("evolution.html"),      QStringLiteral("index.html"),
+                            QStringLiteral("statistiques.html"),   QStringLiteral("carnet-matches.html"),
+                            QStringLiteral("carnet-joueurs.html"), QStringLiteral("carnet-bilan.html")};
+    for (int j = 0; j < 10; ++j)
+        expected << TeamPageName(j);
+    const QStringList written = HtmlFiles(site);
+    for (const QString& name : expected)
+        EXPECT_TRUE(written.contains(name)) << name.toStdString();
+    // Team pages are named by position: no name reached a path.
+    for (const QString& name : FolderBytes(site).keys())
+        EXPECT_TRUE(name.endsWith(QStringLiteral(".html")) && !name.startsWith(QLatin1Char('.'))) << name.toStdString();
+    QSet<QString> reached;
+    for (const QString& name : written) {
+        const ReadPage page = ReadPageBytes(FileBytes(site + QLatin1Char('/') + name));
+        ASSERT_TRUE(page.error.isEmpty()) << name.toStdString() << ": " << page.error.toStdString();
+        EXPECT_FALSE(page.elements.contains(QStringLiteral("script"))) << name.toStdString();
+        EXPECT_FALSE(page.links.isEmpty()) << name.toStdString();
+        for (const QString& link : page.links) {
+            EXPECT_FALSE(link.contains(QLatin1Char(':')) || link.startsWith(QLatin1Char('/')) ||
+                         link.contains(QStringLiteral("..")))
+                << name.toStdString() << " -> " << link.toStdString();
+            EXPECT_TRUE(QFileInfo(site + QLatin1Char('/') + link).isFile())
+                << name.toStdString() << " -> " << link.toStdString();
+            reached.insert(link);
+        }
+    }
+    for (const QString& name : written)
+        EXPECT_TRUE(reached.contains(name)) << name.toStdString() << " n'est relié à aucune page";
+}
+
+TEST_F(PublishTest, TeamPageHoldsItsResultsStatisticsAndChart)
+{
+    const QString site = Path("site");
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+    ReadPage page;
+    for (int j = 0; j < 10 && page.title != QLatin1String("<SCRIPT>"); ++j)
+        page = ReadPageBytes(FileBytes(site + QLatin1Char('/') + TeamPageName(j)));
+    ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
+    ASSERT_EQ(page.title, QStringLiteral("<SCRIPT>"));
+    ASSERT_EQ(page.tables.size(), 2);
+    const QList<QStringList> results = CsvRows(Run(QStringLiteral("resultats LIGUE <script> --csv")).out);
+    EXPECT_EQ(page.tables.at(0).rows, results.mid(1));
+    const QList<QStringList> statistics = CsvRows(Run(QStringLiteral("statistiques LIGUE --csv")).out);
+    ASSERT_EQ(page.tables.at(1).rows.size(), 1);
+    bool found = false;
+    for (const QStringList& row : statistics.mid(1))
+        if (row.first() == QLatin1String("<SCRIPT>")) {
+            EXPECT_EQ(page.tables.at(1).rows.first(), row.mid(0, row.size() - 2));
+            found = true;
+        }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(page.elements.contains(QStringLiteral("svg")));
+    EXPECT_TRUE(page.elements.contains(QStringLiteral("rect")));
+}
+
+TEST(PointsChart, OneBarPerPlayedDayWithItsPoints)
+{
+    const QString svg = PointsChartSvg(QStringLiteral("<x>"), {3, 3, 6, 6}, {true, true, false, true});
+    const ReadPage chart = ReadPageBytes(svg.toUtf8());
+    ASSERT_TRUE(chart.error.isEmpty()) << chart.error.toStdString();
+    EXPECT_EQ(svg.count(QStringLiteral("<rect ")), 3);
+    EXPECT_TRUE(svg.contains(QStringLiteral("&lt;x&gt;")));
+    // The highest bar is the full height, the others in proportion.
+    EXPECT_TRUE(svg.contains(QStringLiteral("height=\"160\"")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("height=\"80\"")));
+}
+
+TEST_F(PublishTest, PublishingAgainGivesTheSameBytesAndKeepsOtherFiles)
+{
+    const QString site = Path("site");
+    ASSERT_TRUE(QDir().mkpath(site));
+    WriteBytes(site + QStringLiteral("/index.html"), "ancien");
+    WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+    const QMap<QString, QByteArray> first = FolderBytes(site);
+    EXPECT_EQ(first.value(QStringLiteral("notes.txt")), QByteArray("à moi"));
+    EXPECT_NE(first.value(QStringLiteral("index.html")), QByteArray("ancien"));
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+    EXPECT_EQ(FolderBytes(site), first);
+}
+
+// A folder the site cannot go into: the message, exit 1, and the folder as
+// it was (no temporary folder left, the old page and the user's file intact).
+struct RefusedCase {
+    const char* what;
+    bool fileInPlace; // a file where the folder should be; else a folder that refuses writes
+};
+
+class RefusedFolderTest : public PublishTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedFolderTest, SaysSoAndLeavesEverythingAsItWas)
+{
+    const QString site = Path("site");
+    std::unique_ptr<ImmutableFile> locked;
+    if (GetParam().fileInPlace) {
+        WriteBytes(site, "pas un dossier");
+    } else {
+        ASSERT_TRUE(QDir().mkpath(site));
+        WriteBytes(site + QStringLiteral("/index.html"), "ancien");
+        WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
+        QFile::setPermissions(site, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(site).isWritable() || ::access(QFile::encodeName(site).constData(), W_OK) == 0) {
+            locked = std::make_unique<ImmutableFile>(site); // the super-user ignores the permissions
+            if (!locked->Made())
+                GTEST_SKIP() << "ni les droits ni chattr +i n'empêchent d'écrire dans ce dossier";
+        }
+    }
+    const QMap<QString, QByteArray> before = FolderBytes(dir_.path());
+    const QMap<QString, QByteArray> inside = FolderBytes(site);
+    const CliRun run = Run(QStringLiteral("publier LIGUE ") + site);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Impossible de publier le championnat dans le dossier ") + site +
+                                   QStringLiteral(" : ")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(FolderBytes(dir_.path()), before);
+    EXPECT_EQ(FolderBytes(site), inside);
+    locked.reset();
+    QFile::setPermissions(site, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RefusedFolderTest,
+                         ::testing::Values(RefusedCase{"fichier", true}, RefusedCase{"lecture_seule", false}),
+                         [](const ::testing::TestParamInfo<RefusedCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+// Under a file-size limit the first page that outgrows it fails: nothing of
+// the new site stays, in an existing folder or in a new one.
+TEST(PublishLimits, DISABLED_SiteUnderAFileSizeLimit)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString league = WriteLeague(dir.path(), QStringLiteral("ETE"), HostileTeams());
+    const QString site = dir.filePath(QStringLiteral("site"));
+    ASSERT_TRUE(QDir().mkpath(site));
+    WriteBytes(site + QStringLiteral("/index.html"), "ancien");
+    WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
+    const QMap<QString, QByteArray> before = FolderBytes(dir.path());
+    const QMap<QString, QByteArray> inside = FolderBytes(site);
+    LimitFileSize(3000);
+    for (const QString& target : {site, dir.filePath(QStringLiteral("nouveau"))}) {
+        EXPECT_EQ(RunCli({QStringLiteral("publier"), league, target}), 1);
+        EXPECT_EQ(FolderBytes(dir.path()), before) << target.toStdString();
+        EXPECT_EQ(FolderBytes(site), inside);
+    }
+    // The message names the cause.
+    SiteSources sources;
+    sources.league = MakeLeague(HostileTeams());
+    sources.season = ComputeSeason(sources.league, league.chopped(1) + QLatin1Char('j')).value;
+    EXPECT_EQ(WriteSite(site, SitePages(sources)),
+              QStringLiteral("Impossible de publier le championnat dans le dossier ") + site +
+                  QStringLiteral(" : fichier trop grand"));
+}
+
+TEST(PublishLimits, SiteUnderAFileSizeLimitLeavesNothingHalfWritten)
+{
+    EXPECT_TRUE(ChildTestPasses("PublishLimits.DISABLED_SiteUnderAFileSizeLimit"));
+}
+
+// Two leagues published one after the other in one process: the second
+// site holds only the second league, and the first site is left alone.
+TEST(PublishSequence, TwoLeaguesOneAfterTheOther)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString first = WriteLeague(dir.path(), QStringLiteral("ETE"), HostileTeams());
+    const QString second = WriteLeague(dir.path(), QStringLiteral("AUTRE"), TeamsOf(12), false);
+    const QString siteA = dir.filePath(QStringLiteral("a"));
+    const QString siteB = dir.filePath(QStringLiteral("b"));
+    ASSERT_EQ(RunCli({QStringLiteral("publier"), first, siteA}), 0);
+    const QMap<QString, QByteArray> a = FolderBytes(siteA);
+    ASSERT_EQ(RunCli({QStringLiteral("publier"), second, siteB}), 0);
+    EXPECT_EQ(FolderBytes(siteA), a);
+    const QStringList pagesB = HtmlFiles(siteB);
+    EXPECT_EQ(pagesB.filter(QStringLiteral("equipe-")).size(), 12);
+    // The second league has no diary: no diary pages, and no link to any.
+    EXPECT_EQ(pagesB.filter(QStringLiteral("carnet-")).size(), 0);
+    EXPECT_EQ(HtmlFiles(siteA).filter(QStringLiteral("carnet-")).size(), 3);
+    EXPECT_EQ(HtmlFiles(siteA).filter(QStringLiteral("equipe-")).size(), 10);
+    QByteArray everything;
+    for (const QString& name : pagesB)
+        everything += FileBytes(siteB + QLatin1Char('/') + name);
+    EXPECT_TRUE(everything.contains("COUPE D&#39;HIVER"));
+    for (const char* only : {"VAILLANTE", "MOUETTES", "COUPE D&#39;ÉTÉ", "&lt;SCRIPT&gt;", "carnet-"})
+        EXPECT_FALSE(everything.contains(only)) << only;
+    for (const QString& team : TeamsOf(12))
+        EXPECT_TRUE(everything.contains(team.toUpper().toUtf8())) << team.toStdString();
+}
+
+// --- the PDF -----------------------------------------------------------------
+
+QString Tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+QString ToolOutput(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// True when `line` holds the fields one after the other.
+bool HoldsInOrder(const QString& line, const QStringList& fields)
+{
+    qsizetype at = 0;
+    for (const QString& field : fields) {
+        if (field.isEmpty())
+            continue;
+        at = line.indexOf(field, at);
+        if (at < 0)
+            return false;
+        at += field.size();
+    }
+    return true;
+}
+
+class ReportPdfTest : public PublishTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReportPdfTest, OneA4PageWithEveryRow)
+{
+    if (Tool("pdftotext").isEmpty() || Tool("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdftotext et pdfinfo (poppler-utils) absents : PDF non relu";
+    const QString out = Path("sortie.pdf");
+    const CliRun run = Run(QString::fromUtf8(GetParam()) + QStringLiteral(" --pdf ") + out);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    const QString info = ToolOutput(Tool("pdfinfo"), {out});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    const QStringList lines =
+        ToolOutput(Tool("pdftotext"), {QStringLiteral("-layout"), out, QStringLiteral("-")}).split(QLatin1Char('\n'));
+    const QList<QStringList> rows = CsvRows(Run(QString::fromUtf8(GetParam()) + QStringLiteral(" --csv")).out);
+    ASSERT_GT(rows.size(), 1);
+    for (const QStringList& row : rows.mid(1)) {
+        // The CSV-only columns (relegated, ranks) are not printed.
+        const QStringList shown = row.mid(
+            0, QString::fromUtf8(GetParam()).startsWith(QStringLiteral("resultats"))
+                   ? row.size()
+                   : row.size() - (QString::fromUtf8(GetParam()).startsWith(QStringLiteral("classement")) ? 1 : 2));
+        bool found = false;
+        for (const QString& line : lines)
+            found = found || HoldsInOrder(line, shown);
+        EXPECT_TRUE(found) << row.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintedReports, ReportPdfTest,
+                         ::testing::Values("classement LIGUE", "resultats LIGUE Vaillante", "statistiques LIGUE"));
+
+TEST_F(PublishTest, PdfThatCannotBeWrittenLeavesNothing)
+{
+    const QString out = Path("absent/sortie.pdf");
+    const CliRun run = Run(QStringLiteral("classement LIGUE --pdf ") + out);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("Impossible d'écrire le fichier ") + out + QLatin1Char('\n'));
+    EXPECT_FALSE(QFileInfo::exists(Path("absent")));
+}
+
+TEST(PublishLimits, DISABLED_PdfUnderAFileSizeLimit)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath(QStringLiteral("classement.pdf"));
+    WriteBytes(out, "ancien");
+    Report report;
+    report.title = {QStringLiteral("Titre")};
+    report.columns = StandingsColumns();
+    for (int r = 0; r < 18; ++r)
+        report.rows.append(Row{QStringList(13, QStringLiteral("12345678901234")), {}, {}});
+    LimitFileSize(2000);
+    EXPECT_EQ(WriteReportPdf(report, out), QStringLiteral("Impossible d'écrire le fichier ") + out);
+    EXPECT_EQ(FolderBytes(dir.path()), (QMap<QString, QByteArray>{{QStringLiteral("classement.pdf"), "ancien"}}));
+}
+
+TEST(PublishLimits, PdfUnderAFileSizeLimitKeepsTheOldFile)
+{
+    EXPECT_TRUE(ChildTestPasses("PublishLimits.DISABLED_PdfUnderAFileSizeLimit"));
+}
+
+// --- a real browser at a phone's width -----------------------------------------
+
+// scrollWidth and innerWidth of `page` laid out by chromium at 360 px,
+// measured by a script added to a copy of it; {-1, -1} when it gave none.
+std::pair<int, int> PhoneWidths(const QString& chromium, const QString& page)
+{
+    QTemporaryDir profile;
+    QByteArray bytes = FileBytes(page);
+    bytes.replace("</body>", "<script>document.body.setAttribute('data-largeur', "
+                             "document.documentElement.scrollWidth + ' ' + window.innerWidth);</script>\n</body>");
+    const QString copy = page + QStringLiteral(".mesure.html");
+    WriteBytes(copy, bytes);
+    QProcess p;
+    p.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                       QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+                       QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                       QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=360,800"),
+                       QStringLiteral("--dump-dom"), QUrl::fromLocalFile(copy).toString()});
+    p.waitForFinished(120000);
+    QFile::remove(copy);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("data-largeur=\"(\\d+) (\\d+)\""))
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? std::pair{m.captured(1).toInt(), m.captured(2).toInt()} : std::pair{-1, -1};
+}
+
+TEST(PublishInBrowser, IndexFitsAPhoneWidth)
+{
+    const QString chromium = Tool("chromium");
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "chromium absent : mise en page non vérifiée";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList teams;
+    for (int k = 0; k < 18; ++k)
+        teams << QStringLiteral("Longuenomville%1").arg(QChar('A' + k));
+    const QString league = WriteLeague(dir.path(), QStringLiteral("ETE"), teams, false);
+    const QString site = dir.filePath(QStringLiteral("site"));
+    ASSERT_EQ(RunCli({QStringLiteral("publier"), league, site}), 0);
+    for (const char* name : {"index.html", "statistiques.html"}) {
+        const auto [scroll, inner] = PhoneWidths(chromium, site + QLatin1Char('/') + QString::fromLatin1(name));
+        ASSERT_GT(inner, 0) << name << ": chromium n'a rien mesuré";
+        EXPECT_LE(scroll, inner) << name;
+    }
+    // The same index without its scrolling frames is wider than the phone:
+    // the measure above does see an overflow when there is one.
+    QByteArray bytes = FileBytes(site + QStringLiteral("/index.html"));
+    bytes.replace("overflow-x: auto;", "");
+    WriteBytes(site + QStringLiteral("/sans-cadre.html"), bytes);
+    const auto [scroll, inner] = PhoneWidths(chromium, site + QStringLiteral("/sans-cadre.html"));
+    ASSERT_GT(inner, 0);
+    EXPECT_GT(scroll, inner);
+}
+
+} // namespace

@@ -190,11 +190,14 @@ bool Stat::TakeKeptArea()
     status_ = kept.status;
     line1_ = kept.line1;
     line2_ = kept.line2;
-    // As a new window holds them: no team, no count, no rank, nothing in
-    // the status line; the mouse explained here now.
+    // As a new window holds them: every row shown (the last league's may
+    // have hidden some), no team, no count, no rank, nothing in the status
+    // line; the mouse explained here now.
     auto take = [this](QLabel* label, bool emptied) {
-        if (emptied)
+        if (emptied) {
             label->clear();
+            label->show();
+        }
         label->installEventFilter(this);
     };
     take(header_, false);

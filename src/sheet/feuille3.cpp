@@ -772,7 +772,8 @@ void Feuille3::CopyReturnLeg()
     if (!SaveUnsavedEdits())
         return;
     // A day that already holds pairings or scores is only replaced on a Yes.
-    if (DayHoldsSomething(SlotsOf(ReadDayRecord(target).value, TeamCount()))) {
+    const DayRecord onTarget = ReadDayRecord(target).value;
+    if (DayHoldsSomething(SlotsOf(onTarget, TeamCount()))) {
         const QString text = QStringLiteral("La journée ") + QString::number(target) +
                              QStringLiteral(" contient déjà des équipes ou des scores.\r\n"
                                             "Voulez-vous la remplacer par le matche retour ?");
@@ -791,6 +792,10 @@ void Feuille3::CopyReturnLeg()
         score_[a - 1]->clear();
     }
     dateText_->clear();
+    // From here the controls show the target day: a save the system refuses
+    // leaves the copy as unsaved edits of that day, never of the day copied.
+    shownDay_ = target;
+    savedShown_ = onTarget;
     WriteDay(target);
     SetDayCommandStates();
 }

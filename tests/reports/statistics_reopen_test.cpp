@@ -119,3 +119,34 @@ TEST_F(StatisticsReopenTest, EachOpeningAfterRetourIsANewWindowForTheLeagueShown
     ExpectNewFor(QStringLiteral("ETE"), 18);
     Retour(stat);
 }
+
+// Before its first activation lays it out, a window that takes the labels
+// of one closed by "&Retour" holds the rows as a new window does, whatever
+// the size of the league closed.
+TEST_F(StatisticsReopenTest, TakenLabelsShowEveryRowAsANewWindowBeforeActivation)
+{
+    WriteLeague(QStringLiteral("ETE"), QStringLiteral("ETE"), 18);
+    WriteLeague(QStringLiteral("HIVER"), QStringLiteral("HIVER"), 10);
+    sheet_ = qobject_cast<Feuille3*>(OpenThroughSelection(QStringLiteral("HIVER.zrv")));
+    ASSERT_NE(sheet_, nullptr);
+    Stat* stat = OpenStatistics();
+    ASSERT_NE(stat, nullptr);
+    Retour(stat);
+    OpenLeague(QStringLiteral("ETE.zrv"));
+
+    Stat taken; // takes the labels of the window closed
+    Stat fresh; // nothing left to take: labels of its own
+    QStringList columns{QStringLiteral("Label2")};
+    for (const char* column : Stat::kLabelNames)
+        columns << QString::fromLatin1(column);
+    for (int r = 0; r < kMaxTeams; ++r) {
+        for (const QString& column : columns) {
+            const QString name = Indexed(column, r);
+            auto* a = taken.findChild<QLabel*>(name);
+            auto* b = fresh.findChild<QLabel*>(name);
+            ASSERT_NE(a, nullptr) << name.toStdString();
+            ASSERT_NE(b, nullptr) << name.toStdString();
+            EXPECT_EQ(a->isHidden(), b->isHidden()) << name.toStdString();
+        }
+    }
+}

@@ -107,3 +107,50 @@ TEST_F(SheetFaultsTest, AnUnchangedDayOfAHugeFileShowsTheStandings)
     EXPECT_EQ(QFileInfo(Path(QStringLiteral("ETE.zrj"))).size(), qint64(8) << 20);
     standings->findChild<QAction*>(QStringLiteral("mnquitter"))->trigger();
 }
+
+// A return leg copied onto another day whose save the system refuses: the
+// screen shows the copy under the target day, so the next save made once the
+// system lets it writes the target day and leaves the day copied from as it is.
+TEST_F(SheetFaultsTest, DISABLED_ARefusedReturnLegIsSavedLaterUnderItsOwnDay)
+{
+    QList<int> teams;
+    QStringList scores;
+    for (int t = 0; t < 12; ++t) {
+        teams << t;
+        scores << QStringLiteral("%1 ").arg(t % 4);
+    }
+    const DayRecord day = MakeDay(QStringLiteral("20/09/2026"), teams, scores);
+    for (int d = 1; d <= 3; ++d)
+        WriteDayFile(Path(QStringLiteral("ETE.zrj")), d, day);
+    ASSERT_NE(OpenTeams(12), nullptr);
+    Press(Qt::Key_F12);
+    Press(Qt::Key_F12);
+    ASSERT_EQ(DayLabel()->text(), QStringLiteral("3"));
+    const QByteArray dayThree = DayFile().mid(2 * kDayRecordSize, kDayRecordSize);
+
+    LimitFileSize(100);
+    services_.inputs = {QStringLiteral("20")};
+    Action("mnCopier")->trigger();
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrj"));
+    EXPECT_EQ(DayLabel()->text(), QStringLiteral("20"));
+    EXPECT_EQ(DayFile().mid(2 * kDayRecordSize, kDayRecordSize), dayThree);
+
+    LimitFileSize(1 << 20);
+    services_.messages.clear();
+    Action("mnstats")->trigger();
+    EXPECT_TRUE(services_.messages.isEmpty());
+    EXPECT_EQ(DayFile().mid(2 * kDayRecordSize, kDayRecordSize), dayThree);
+    const DayRecord copied = StoredDay(20);
+    for (int h = 1; h < 12; h += 2) {
+        EXPECT_EQ(copied.Teams(h), h) << h;
+        EXPECT_EQ(copied.Teams(h + 1), h - 1) << h;
+        EXPECT_EQ(copied.Scores(h), QStringLiteral("  ")) << h;
+        EXPECT_EQ(copied.Scores(h + 1), QStringLiteral("  ")) << h;
+    }
+}
+
+TEST(SheetFaults, ARefusedReturnLegIsSavedLaterUnderItsOwnDay)
+{
+    EXPECT_TRUE(ChildTestPasses("SheetFaultsTest.DISABLED_ARefusedReturnLegIsSavedLaterUnderItsOwnDay"));
+}

@@ -13,6 +13,9 @@ int main(int argc, char* argv[])
     // A reader that goes away (`| head`) is a write error the commands
     // report, not a signal that ends the program silently.
     std::signal(SIGPIPE, SIG_IGN);
+    // Nor is a write past the file-size limit: the write fails with EFBIG,
+    // the command says so in French and removes what it had begun.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A PDF needs fonts, so a GUI application, but never a screen: it runs
     // on the offscreen platform. Every other command stays Qt Core.
     bool pdf = false;

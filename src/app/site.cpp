@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdlib>
@@ -61,6 +63,14 @@ QString Framed(const QString& table)
 QString Heading3(const QString& text)
 {
     return QStringLiteral("<h3>") + HtmlEscaped(text) + QStringLiteral("</h3>\n");
+}
+
+// What a team's link and page are called: its name, or its place in the
+// league when the name is blank, so the link can still be clicked.
+QString TeamHeading(const QString& club, int index)
+{
+    const QString name = club.trimmed();
+    return name.isEmpty() ? QStringLiteral("Équipe %1").arg(index + 1) : name;
 }
 
 } // namespace
@@ -209,8 +219,8 @@ std::vector<SitePage> SitePages(const SiteSources& sources)
                    QStringLiteral("</p>\n") + Framed(HtmlTable(standings)) + Heading3(QStringLiteral("Équipes")) +
                    QStringLiteral("<ul class=\"equipes\">\n");
     for (int j = 0; j < n; ++j)
-        body +=
-            QStringLiteral("<li>") + Link(TeamPageName(j), season.clubs.at(j).trimmed()) + QStringLiteral("</li>\n");
+        body += QStringLiteral("<li>") + Link(TeamPageName(j), TeamHeading(season.clubs.at(j), j)) +
+                QStringLiteral("</li>\n");
     body += QStringLiteral("</ul>\n");
     pages[0].bytes = SitePageBytes(season.title.isEmpty() ? QStringLiteral("Classement") : season.title,
                                    {season.division}, links, kIndex, body, standings.style);
@@ -233,6 +243,7 @@ std::vector<SitePage> SitePages(const SiteSources& sources)
     }();
     for (int j = 0; j < n; ++j) {
         const QString& club = season.clubs.at(j);
+        const QString heading = TeamHeading(club, j);
         const Report results = TeamResultsReport(TeamMatches(sources.days, season.clubs, club, ResultFilter::All));
         Report row = statistics;
         row.rows.clear();
@@ -242,10 +253,10 @@ std::vector<SitePage> SitePages(const SiteSources& sources)
         QString teamBody = Heading3(QStringLiteral("Résultats")) + Framed(HtmlTable(results)) +
                            Heading3(QStringLiteral("Statistiques")) + Framed(HtmlTable(row)) +
                            Heading3(QStringLiteral("Points après chaque journée")) +
-                           Framed(PointsChartSvg(club, e.cumulative[size_t(j)], dayPlayed));
+                           Framed(PointsChartSvg(heading, e.cumulative[size_t(j)], dayPlayed));
         pages.push_back(
-            {TeamPageName(j), club.trimmed(),
-             SitePageBytes(club.trimmed(), subtitles, links, QString(), teamBody, results.style + statistics.style)});
+            {TeamPageName(j), heading,
+             SitePageBytes(heading, subtitles, links, QString(), teamBody, results.style + statistics.style)});
     }
     return pages;
 }
@@ -366,9 +377,50 @@ private:
 
 } // namespace
 
+namespace {
+
+// True for the names a site of this program may give a page, whatever the
+// league: the fixed pages and every team's page.
+bool IsSitePageName(const QString& name)
+{
+    static const QStringList fixed = {kIndex, kEvolution, kStatistics, kDiaryMatches, kDiaryPlayers, kDiaryBalance};
+    if (fixed.contains(name))
+        return true;
+    static const QRegularExpression team(QStringLiteral("^equipe-(\\d+)\\.html$"));
+    const QRegularExpressionMatch m = team.match(name);
+    if (!m.hasMatch())
+        return false;
+    bool ok = false;
+    const int number = m.captured(1).toInt(&ok);
+    return ok && number >= 1 && TeamPageName(number - 1) == name;
+}
+
+// Removes the pages an earlier site left in `target` that this one did not
+// write (a league with fewer teams, or without a diary): they would show old
+// data under the new menus. Only regular files with a page's name go.
+void RemoveStalePages(const QString& target, const std::vector<SitePage>& pages)
+{
+    QSet<QString> written;
+    for (const SitePage& page : pages)
+        written.insert(page.name);
+    const QStringList names = QDir(target).entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    for (const QString& name : names) {
+        if (written.contains(name) || !IsSitePageName(name))
+            continue;
+        const QByteArray path = Native(target + QLatin1Char('/') + name);
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.constData());
+    }
+}
+
+} // namespace
+
 QString WriteSite(const QString& folder, const std::vector<SitePage>& pages)
 {
-    const QFileInfo info(folder);
+    // "www/site/" names the folder "www/site": without cleaning, its name
+    // would be empty and the site staged inside the folder it replaces.
+    const QFileInfo info(QDir::cleanPath(folder));
     const QString target = info.absoluteFilePath();
     const bool exists = info.exists() || info.isSymLink();
     if (exists && !info.isDir())
@@ -416,6 +468,7 @@ QString WriteSite(const QString& folder, const std::vector<SitePage>& pages)
         if (::rename(Native(staging.FileOf(page.name)).constData(),
                      Native(target + QLatin1Char('/') + page.name).constData()) != 0)
             return Failure(folder, errno);
+    RemoveStalePages(target, pages);
     SyncFolder(target);
     return {};
 }

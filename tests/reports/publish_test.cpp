@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -357,6 +359,199 @@ TEST(PublishLimits, SiteUnderAFileSizeLimitLeavesNothingHalfWritten)
 {
     EXPECT_TRUE(ChildTestPasses("PublishLimits.DISABLED_SiteUnderAFileSizeLimit"));
 }
+
+// The real program under a file-size limit set for it alone: the limit is
+// a failed write it reports in French, never a signal that kills it half-way.
+CliRun LimitedCli(const QStringList& args, rlim_t bytes)
+{
+    QProcess p;
+    p.setChildProcessModifier([bytes] {
+        // As a shell starts it: this test process may ignore the signal, and
+        // an ignored signal stays ignored across exec.
+        std::signal(SIGXFSZ, SIG_DFL);
+        const struct rlimit limit = {bytes, bytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    p.start(QStringLiteral(ZORVANE_CLI), args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1000 - p.exitCode(),
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+struct LimitedCase {
+    const char* words;   // LIGUE: the league file; CIBLE: the target in the folder
+    const char* target;  // the target's name in the folder
+    const char* message; // the French message, CIBLE standing for the target
+};
+
+class LimitedProgramTest : public PublishTest, public ::testing::WithParamInterface<LimitedCase> {};
+
+TEST_P(LimitedProgramTest, SaysSoAndLeavesEverythingAsItWas)
+{
+    const LimitedCase& c = GetParam();
+    const QString site = Path("site");
+    ASSERT_TRUE(QDir().mkpath(site));
+    WriteBytes(site + QStringLiteral("/index.html"), "ancien");
+    WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
+    WriteBytes(Path("classement.pdf"), "ancien");
+    const QString target = Path(c.target);
+    const QMap<QString, QByteArray> before = FolderBytes(dir_.path());
+    const QMap<QString, QByteArray> inside = FolderBytes(site);
+    QStringList args = Words(QString::fromUtf8(c.words));
+    args.replaceInStrings(QStringLiteral("LIGUE"), league_);
+    args.replaceInStrings(QStringLiteral("CIBLE"), target);
+    const CliRun run = LimitedCli(args, 2000);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString::fromUtf8(c.message).replace(QStringLiteral("CIBLE"), target) + QLatin1Char('\n'));
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(FolderBytes(dir_.path()), before);
+    EXPECT_EQ(FolderBytes(site), inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealProgram, LimitedProgramTest,
+    ::testing::Values(LimitedCase{"publier LIGUE CIBLE", "nouveau",
+                                  "Impossible de publier le championnat dans le dossier CIBLE : fichier trop grand"},
+                      LimitedCase{"publier LIGUE CIBLE", "site",
+                                  "Impossible de publier le championnat dans le dossier CIBLE : fichier trop grand"},
+                      LimitedCase{"classement LIGUE --pdf CIBLE", "classement.pdf",
+                                  "Impossible d'écrire le fichier CIBLE"}));
+
+// A folder typed with a trailing slash is the same folder: the site goes in
+// it, new or already there, and nothing else appears beside it.
+class TrailingSlashTest : public PublishTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TrailingSlashTest, PublishesIntoTheFolder)
+{
+    const bool existing = GetParam();
+    const QString site = Path("www/site");
+    if (existing) {
+        ASSERT_TRUE(QDir().mkpath(site));
+        WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
+    }
+    const CliRun run = Run(QStringLiteral("publier LIGUE ") + site + QLatin1Char('/'));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(FolderBytes(Path("www")).keys(), QStringList{QStringLiteral("site")});
+    QStringList expected = {QStringLiteral("carnet-bilan.html"),   QStringLiteral("carnet-joueurs.html"),
+                            QStringLiteral("carnet-matches.html"), QStringLiteral("evolution.html"),
+                            QStringLiteral("index.html"),          QStringLiteral("statistiques.html")};
+    for (int j = 0; j < 10; ++j)
+        expected << TeamPageName(j);
+    if (existing)
+        expected << QStringLiteral("notes.txt");
+    expected.sort();
+    QStringList present = FolderBytes(site).keys();
+    present.sort();
+    EXPECT_EQ(present, expected);
+    if (existing) {
+        EXPECT_EQ(FileBytes(site + QStringLiteral("/notes.txt")), QByteArray("à moi"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NewOrExisting, TrailingSlashTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "existant" : "nouveau");
+                         });
+
+// Every link of the pages `names` of `site` names a file of it.
+void ExpectLinksResolve(const QString& site, const QStringList& names)
+{
+    for (const QString& name : names) {
+        const ReadPage page = ReadPageBytes(FileBytes(site + QLatin1Char('/') + name));
+        ASSERT_TRUE(page.error.isEmpty()) << name.toStdString() << ": " << page.error.toStdString();
+        for (const QString& link : page.links)
+            EXPECT_TRUE(QFileInfo(site + QLatin1Char('/') + link).isFile())
+                << name.toStdString() << " -> " << link.toStdString();
+    }
+}
+
+// A smaller league without a diary published where a larger one with a
+// diary was: the pages of the first that the second has not are gone, the
+// user's own files stay.
+TEST_F(PublishTest, SmallerLeagueReplacesTheWholeSite)
+{
+    const QString larger = WriteLeague(dir_.path(), QStringLiteral("GRAND"), TeamsOf(12));
+    const QString smaller = WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(10), false);
+    const QString site = Path("site");
+    ASSERT_EQ(Cli({QStringLiteral("publier"), larger, site}).exitCode, 0);
+    ASSERT_EQ(HtmlFiles(site).size(), 18);
+    // The user's files, some close to a page's name.
+    const QMap<QString, QByteArray> own = {{QStringLiteral("notes.txt"), "à moi"},
+                                           {QStringLiteral("equipe-1.html"), "à moi"},
+                                           {QStringLiteral("equipe-00.html"), "à moi"},
+                                           {QStringLiteral("carnet-vacances.html"), "à moi"},
+                                           {QStringLiteral("Index.html"), "à moi"}};
+    for (auto it = own.begin(); it != own.end(); ++it)
+        WriteBytes(site + QLatin1Char('/') + it.key(), it.value());
+    ASSERT_TRUE(QDir().mkpath(site + QStringLiteral("/photos")));
+    WriteBytes(site + QStringLiteral("/photos/carnet-bilan.html"), "à moi");
+
+    const CliRun run = Cli({QStringLiteral("publier"), smaller, site});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList expected = {QStringLiteral("evolution.html"), QStringLiteral("index.html"),
+                            QStringLiteral("statistiques.html"), QStringLiteral("photos")};
+    for (int j = 0; j < 10; ++j)
+        expected << TeamPageName(j);
+    expected << own.keys();
+    expected.sort();
+    const QMap<QString, QByteArray> after = FolderBytes(site);
+    QStringList present = after.keys();
+    present.sort();
+    EXPECT_EQ(present, expected);
+    for (auto it = own.begin(); it != own.end(); ++it)
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(FileBytes(site + QStringLiteral("/photos/carnet-bilan.html")), QByteArray("à moi"));
+    EXPECT_TRUE(FileBytes(site + QStringLiteral("/index.html")).contains("COUPE D&#39;HIVER"));
+    QStringList pages = expected;
+    for (const QString& name : own.keys() + QStringList{QStringLiteral("photos")})
+        pages.removeAll(name);
+    ExpectLinksResolve(site, pages);
+}
+
+// A team whose name is blank is still a link and a page with a title: its
+// place in the league stands for its name.
+struct BlankNameCase {
+    const char* name;
+    int position; // 0-based place of the blank name in the league file
+};
+
+class BlankTeamNameTest : public ::testing::TestWithParam<BlankNameCase> {};
+
+TEST_P(BlankTeamNameTest, ItsPlaceNamesIt)
+{
+    const BlankNameCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList teams = TeamsOf(10);
+    teams[c.position] = QString::fromUtf8(c.name);
+    const QString league = WriteLeague(dir.path(), QStringLiteral("ETE"), teams, false);
+    const QString site = dir.filePath(QStringLiteral("site"));
+    const CliRun run = Cli({QStringLiteral("publier"), league, site});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // Pages are numbered in the league's own order, where the blank name
+    // may not keep the place it was typed at: the page says which it is.
+    const QByteArray index = FileBytes(site + QStringLiteral("/index.html"));
+    EXPECT_FALSE(index.contains("\"></a>"));
+    QStringList named;
+    for (int j = 0; j < 10; ++j) {
+        const QString page = TeamPageName(j);
+        const ReadPage team = ReadPageBytes(FileBytes(site + QLatin1Char('/') + page));
+        ASSERT_TRUE(team.error.isEmpty()) << team.error.toStdString();
+        EXPECT_TRUE(index.contains(
+            (QStringLiteral("<a href=\"") + page + QStringLiteral("\">") + team.title + QStringLiteral("</a>"))
+                .toUtf8()))
+            << page.toStdString();
+        if (team.title == QStringLiteral("Équipe %1").arg(j + 1))
+            named << page;
+        else
+            EXPECT_TRUE(teams.contains(team.title, Qt::CaseInsensitive)) << team.title.toStdString();
+    }
+    EXPECT_EQ(named.size(), 1) << named.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Blanks, BlankTeamNameTest,
+                         ::testing::Values(BlankNameCase{"", 0}, BlankNameCase{"   ", 4}, BlankNameCase{" ", 9}));
 
 // Two leagues published one after the other in one process: the second
 // site holds only the second league, and the first site is left alone.

@@ -19,10 +19,12 @@
 #include "store/dayfile.h"
 #include "store/global.h"
 #include "store/leaguelock.h"
+#include "store/matchdays.h"
 #include "store/recordfile.h"
 #include "store/teamname.h"
 #include "store/texts.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
@@ -146,7 +148,26 @@ int Print(const QString& text)
 struct Target {
     Output format = Output::Table;
     std::optional<QString> pdf;
+    QString league; // the league file the report reads
 };
+
+// Whether `path` names the league file or its match days or its diary: a
+// PDF written there would replace the user's data.
+bool IsFileOfLeague(const QString& path, const QString& league)
+{
+    if (league.isEmpty())
+        return false;
+    const QFileInfo target(path);
+    for (const QString& file : {league, DayFileNameOf(league), DiaryFileNameOf(league)}) {
+        const QFileInfo own(file);
+        if (target.absoluteFilePath() == own.absoluteFilePath())
+            return true;
+        const QString canonical = own.canonicalFilePath();
+        if (!canonical.isEmpty() && canonical == target.canonicalFilePath())
+            return true;
+    }
+    return false;
+}
 
 // Takes --html and, where the command has it, --pdf FILE out of the
 // arguments. False when they are given with each other or with a CSV form,
@@ -163,6 +184,7 @@ bool TakeTarget(QStringList& args, Output format, bool pdfToo, Target& target)
         return false;
     if (html)
         target.format = Output::Html;
+    target.league = args.value(0);
     return true;
 }
 
@@ -178,6 +200,9 @@ int Emit(Report report, const Target& target, const QStringList& pageTitle = {},
             report.title = pageTitle;
     }
     if (target.pdf) {
+        if (IsFileOfLeague(*target.pdf, target.league))
+            return Fail(QStringLiteral("Le PDF remplacerait un fichier du championnat : ") + PrintableText(*target.pdf),
+                        1);
         const QString error = WriteReportPdf(report, *target.pdf);
         return error.isEmpty() ? 0 : Fail(error, 1);
     }
@@ -192,7 +217,7 @@ int Emit(Report report, const Target& target, const QStringList& pageTitle = {},
 // named `page` (its first title line first), with `note` under its title.
 int Print(const Report& report, Output format, const QString& page = {}, const QString& note = {})
 {
-    return Emit(report, Target{format, std::nullopt}, {}, page, note);
+    return Emit(report, Target{format, std::nullopt, {}}, {}, page, note);
 }
 
 // Takes `--html` out of the arguments: the format becomes the web page.

@@ -655,6 +655,26 @@ TEST_F(PublishTest, PdfThatCannotBeWrittenLeavesNothing)
     EXPECT_FALSE(QFileInfo::exists(Path("absent")));
 }
 
+// A PDF aimed at one of the league's own files (a slip of the keyboard) is
+// refused: the league, its match days and its diary stay as they were.
+TEST_F(PublishTest, PdfNeverReplacesAFileOfTheLeague)
+{
+    const QMap<QString, QByteArray> before = FolderBytes(dir_.path());
+    ASSERT_TRUE(before.contains(QStringLiteral("ETE.zrj")));
+    const QString relative = QDir::current().relativeFilePath(Path("ETE.zrd"));
+    for (const QString& out : {league_, Path("ETE.zrj"), relative, dir_.path() + QStringLiteral("/./ETE.zrv")}) {
+        SCOPED_TRACE(out.toStdString());
+        const CliRun run = Run(QStringLiteral("classement LIGUE --pdf ") + out);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  QStringLiteral("Le PDF remplacerait un fichier du championnat : ") + out + QLatin1Char('\n'));
+        EXPECT_EQ(FolderBytes(dir_.path()), before);
+    }
+    // Any other name is written.
+    EXPECT_EQ(Run(QStringLiteral("classement LIGUE --pdf ") + Path("ETE.pdf")).exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(Path("ETE.pdf")));
+}
+
 TEST(PublishLimits, DISABLED_PdfUnderAFileSizeLimit)
 {
     QTemporaryDir dir;

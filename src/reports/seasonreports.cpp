@@ -3,6 +3,8 @@
 #include "store/ansi.h"
 #include "store/texts.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr int kClubWidth = 15;
@@ -185,24 +187,22 @@ Report EvolutionReport(const Season& season)
 
 Report TeamResultsReport(const std::vector<TeamMatch>& matches, const QStringList& title)
 {
-    struct Spec {
+    struct Field {
         const char* key;
         const char* heading;
-        int width;
     };
     // The compact line of the window: each column cut or padded to its width.
-    const Spec specs[] = {{"journee", "Journée", 5},      {"date", "Date", 12},
-                          {"domicile", "Domicile", 14},   {"score_domicile", "Score", 5},
-                          {"exterieur", "Extérieur", 14}, {"score_exterieur", "Score", 5},
-                          {"resultat", "Résultat", 2}};
+    const Field fields[] = {{"journee", "Journée"},      {"date", "Date"},           {"domicile", "Domicile"},
+                            {"score_domicile", "Score"}, {"exterieur", "Extérieur"}, {"score_exterieur", "Score"},
+                            {"resultat", "Résultat"}};
     Report report;
     report.title = title;
     report.heading = TableHeading::None;
-    for (const Spec& spec : specs) {
+    for (size_t k = 0; k < std::size(fields); ++k) {
         Column c;
-        c.key = QString::fromLatin1(spec.key);
-        c.heading = QString::fromUtf8(spec.heading);
-        c.width = spec.width;
+        c.key = QString::fromLatin1(fields[k].key);
+        c.heading = QString::fromUtf8(fields[k].heading);
+        c.width = kResultWidths[k];
         c.align = Align::Left;
         c.headed = false;
         c.blanksKept = true;

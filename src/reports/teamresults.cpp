@@ -76,13 +76,12 @@ std::array<ResultColumn, 7> ResultColumns(const TeamMatch& m, ResultLayout layou
     std::array<int, 7> blanks{};
     if (layout == ResultLayout::Spaced)
         blanks = m.home ? std::array<int, 7>{0, 8, 8, 0, 8, 0, 8} : std::array<int, 7>{0, 6, 7, 0, 8, 0, 8};
-    return {{{blanks[0], FitText(QString::number(m.day), 5)},
-             {blanks[1], FitText(m.date, 12)},
-             {blanks[2], FitText(m.homeClub, 14)},
-             {blanks[3], FitText(m.homeScore, 5)},
-             {blanks[4], FitText(m.awayClub, 14)},
-             {blanks[5], FitText(m.awayScore, 5)},
-             {blanks[6], FitText(m.result, 2)}}};
+    const QString texts[7] = {
+        QString::number(m.day), m.date, m.homeClub, m.homeScore, m.awayClub, m.awayScore, m.result};
+    std::array<ResultColumn, 7> columns;
+    for (size_t k = 0; k < columns.size(); ++k)
+        columns[k] = {blanks[k], FitText(texts[k], kResultWidths[k])};
+    return columns;
 }
 
 } // namespace

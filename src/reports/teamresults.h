@@ -32,6 +32,11 @@ struct TeamMatch {
 std::vector<TeamMatch> TeamMatches(const std::vector<DayRecord>& days, const QStringList& clubs, const QString& team,
                                    ResultFilter filter);
 
+// The characters of the seven columns of a line (day, date, home club, home
+// score, visiting club, visiting score, result): the window's line and the
+// report's text table both cut or pad to them.
+inline constexpr int kResultWidths[7] = {5, 12, 14, 5, 14, 5, 2};
+
 // One line of the list, every column cut or padded to its width.
 QString ResultLineText(const TeamMatch& match, ResultLayout layout);
 // Where each of the seven columns of that line starts (day, date, home club,

@@ -1,5 +1,6 @@
 #include "diary_fixture.h"
 #include "support/cli.h"
+#include "support/csvrows.h"
 #include "support/fixtures.h"
 
 #include <QDir>
@@ -161,40 +162,6 @@ TEST_F(DiaryCliTest, ErrorsForMissingOrDamagedLeaguesAndNothingWritten)
 }
 
 namespace {
-
-// The fields of CSV lines (RFC 4180: quoted fields, doubled quotes).
-QList<QStringList> CsvRows(const QString& csv)
-{
-    QList<QStringList> rows;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < csv.size(); ++i) {
-        const QChar c = csv.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < csv.size() && csv.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            fields << field;
-            field.clear();
-        } else if (c == QLatin1Char('\n')) {
-            rows << (fields << field);
-            fields.clear();
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    return rows;
-}
 
 // A page read back as XML: its headings, the cells of each row, the names of
 // its elements and the reader's error, if any.

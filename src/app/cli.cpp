@@ -338,29 +338,6 @@ int EvolutionCommand(QStringList args, Output format)
     return SeasonReport<EvolutionReport, false>(std::move(args), format, "Évolution des points");
 }
 
-// The league as a static site in a folder.
-int Publish(QStringList args, Output format)
-{
-    if (format != Output::Table)
-        return Usage();
-    if (const int error = CheckWords(args, 2))
-        return error;
-    const Opened o = OpenLeague(args.at(0));
-    if (o.error)
-        return o.error;
-    SiteSources sources;
-    sources.league = o.league;
-    sources.season = ComputeSeason(o.league, o.dayFile).value;
-    sources.days = DayFile::ReadSeason(o.dayFile, sources.season.TeamCount()).value.Days();
-    const QString diary = DiaryFileNameOf(args.at(0));
-    ReadResult<std::vector<DiaryRecord>> read = ReadDiaryHead(diary);
-    if (!read.readable)
-        return Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(diary), 1);
-    sources.diary = std::move(read.value);
-    const QString error = WriteSite(args.at(1), SitePages(sources));
-    return error.isEmpty() ? 0 : Fail(error, 1);
-}
-
 // The league of `path` and the first records of its diary; a league without
 // a diary has an empty one.
 struct OpenedDiary {
@@ -516,6 +493,29 @@ OpenedSeason OpenSeason(const QString& path)
     if (!read.readable)
         o.error = Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(o.league.dayFile), 1);
     return o;
+}
+
+// The league as a static site in a folder: the day file and the diary read
+// once each, as the other commands read them.
+int Publish(QStringList args, Output format)
+{
+    if (format != Output::Table)
+        return Usage();
+    if (const int error = CheckWords(args, 2))
+        return error;
+    const OpenedSeason o = OpenSeason(args.at(0));
+    if (o.error)
+        return o.error;
+    OpenedDiary d = OpenDiary(args.at(0));
+    if (d.error)
+        return d.error;
+    SiteSources sources;
+    sources.league = o.league.league;
+    sources.season = SeasonOf(o.league.league, o.clubs, o.season);
+    sources.days = o.season.Days();
+    sources.diary = std::move(d.head);
+    const QString error = WriteSite(args.at(1), SitePages(sources));
+    return error.isEmpty() ? 0 : Fail(error, 1);
 }
 
 int Calendar(QStringList args, Output format)

@@ -5,11 +5,11 @@
 
 class QWidget;
 
-// The points-evolution chart lives in a module of its own, loaded when a
-// chart is first drawn: Qt Charts and the OpenGL libraries it brings then
-// cost nothing at the program's start. The module's one entry point makes
-// the chart of one day: a horizontal bar per team, `labels[i]` beside the
-// bar of `values[i]`, in a view owned by `parent`.
+// The points-evolution chart is a component of its own, a module loaded when
+// a chart is first drawn, so that it can be replaced or left out without
+// touching the program. The module's first entry point makes the chart of
+// one day: a horizontal bar per team, `labels[i]` beside the bar of
+// `values[i]`, in a view owned by `parent`.
 using BarChartMaker = QWidget* (*)(const QStringList& labels, const std::vector<int>& values, QWidget* parent);
 // The second one puts another day's points into a view the first one made,
 // so that one view serves every day; false (nothing changed) for a widget

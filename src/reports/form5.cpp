@@ -32,13 +32,25 @@ DayChart::DayChart(QWidget* parent) : QWidget(parent)
     layout_->setContentsMargins(0, 0, 0, 0);
 }
 
-void DayChart::SetPoints(const QStringList& labels, const std::vector<int>& values)
+void DayChart::SetPoints(const QStringList& clubs, const std::vector<int>& values)
 {
-    labels_ = labels;
+    clubs_ = clubs;
     values_ = values;
+    labelled_ = false;
     drawn_ = false;
     if (isVisible())
         Draw();
+}
+
+const QStringList& DayChart::Labels() const
+{
+    if (!labelled_) {
+        labels_.clear();
+        for (size_t j = 0; j < values_.size(); ++j)
+            labels_ << EvolutionLabel(clubs_.value(qsizetype(j)), values_[j]);
+        labelled_ = true;
+    }
+    return labels_;
 }
 
 void DayChart::showEvent(QShowEvent* event)
@@ -54,7 +66,7 @@ void DayChart::Draw()
     DayChart* before = shared.holder;
     if (before && before != this)
         before->drawn_ = false;
-    if (shared.view && SetBarChartView(shared.view, labels_, values_)) {
+    if (shared.view && SetBarChartView(shared.view, Labels(), values_)) {
         if (before != this) {
             if (before)
                 before->layout_->removeWidget(shared.view);
@@ -64,7 +76,7 @@ void DayChart::Draw()
         }
     } else {
         // The first day drawn, or no chart module: a view of its own.
-        QWidget* view = MakeBarChartView(labels_, values_, this);
+        QWidget* view = MakeBarChartView(Labels(), values_, this);
         if (shared.view) {
             if (before)
                 before->layout_->removeWidget(shared.view);
@@ -179,24 +191,26 @@ void Form5::Present()
     const int n = season.TeamCount();
     unplayed_ = evolution.unplayed;
     for (int d = 0; d < Days() && d < kCharts; ++d) {
-        QStringList labels;
         std::vector<int> values;
-        for (int j = 0; j < n; ++j) {
-            labels << EvolutionLabel(season.clubs.at(j), evolution.cumulative[j][d]);
+        for (int j = 0; j < n; ++j)
             values.push_back(evolution.cumulative[j][d]);
-        }
-        charts_[d]->SetPoints(labels, values);
+        charts_[d]->SetPoints(season.clubs, values);
     }
+    // The window comes up already on day 1, as its activation leaves it:
+    // its first paint is the final one, with no other day seen before.
+    ShowFirstDay();
     Forms::Show(this);
 }
 
-void Form5::HideAllCharts()
+void Form5::ShowOnlyChart(int index)
 {
-    for (DayChart* chart : charts_)
-        chart->hide();
+    for (int k = 0; k < kCharts; ++k)
+        if (k != index)
+            charts_[k]->hide();
+    charts_[index]->show();
 }
 
-void Form5::OnActivated()
+void Form5::ShowFirstDay()
 {
     mnApres_->setEnabled(true);
     command2_->setEnabled(true);
@@ -204,16 +218,19 @@ void Form5::OnActivated()
     command1_->setEnabled(false);
     const QString name = League().LeagueFileName;
     setWindowTitle(name.left(name.size() - 4).toUpper());
-    HideAllCharts();
-    charts_[0]->show(); // whether or not day 1 is played
+    ShowOnlyChart(0); // whether or not day 1 is played
     label2_->setText(QStringLiteral("1"));
     shownDayIndex_ = 0;
 }
 
+void Form5::OnActivated()
+{
+    ShowFirstDay();
+}
+
 void Form5::FirstDay()
 {
-    HideAllCharts();
-    charts_[0]->show();
+    ShowOnlyChart(0);
     label2_->setText(QStringLiteral("1"));
     shownDayIndex_ = 0;
     command1_->setEnabled(false);
@@ -225,8 +242,7 @@ void Form5::FirstDay()
 void Form5::LastDayShown()
 {
     const int last = qBound(1, Days(), kCharts);
-    HideAllCharts();
-    charts_[last - 1]->show(); // whether or not that day is played
+    ShowOnlyChart(last - 1); // whether or not that day is played
     label2_->setText(QString::number(last));
     command2_->setEnabled(false);
     command1_->setEnabled(true);

@@ -36,9 +36,13 @@ public:
     // default it has one of its own).
     void ShareView(SharedChartView* shared) { shared_ = shared; }
 
-    void SetPoints(const QStringList& labels, const std::vector<int>& values);
-    int PointCount() const { return int(labels_.size()); }
-    const QStringList& Labels() const { return labels_; }
+    // The day's points: team j of `clubs` (in team order) has `values[j]`.
+    // Each point's label is the team's name and those points; it is built
+    // when the day is drawn or asked for, so that filling a season's days
+    // costs no more than storing their numbers.
+    void SetPoints(const QStringList& clubs, const std::vector<int>& values);
+    int PointCount() const { return int(values_.size()); }
+    const QStringList& Labels() const;
     const std::vector<int>& Values() const { return values_; }
     // True while the chart view shows what this day holds.
     bool IsDrawn() const { return drawn_; }
@@ -49,8 +53,10 @@ protected:
 private:
     void Draw();
 
-    QStringList labels_;
+    QStringList clubs_;
     std::vector<int> values_;
+    mutable QStringList labels_;
+    mutable bool labelled_ = false;
     bool drawn_ = false;
     QVBoxLayout* layout_ = nullptr;
     SharedChartView own_;
@@ -80,7 +86,11 @@ public:
 
 private:
     int Days() const;
-    void HideAllCharts();
+    // Hides every chart but day `index`'s, which it shows: a chart already
+    // on screen stays there and is not painted again.
+    void ShowOnlyChart(int index);
+    // What the window shows when it comes up: day 1, "previous" disabled.
+    void ShowFirstDay();
 
     SharedChartView view_;
     std::array<DayChart*, kCharts> charts_{};

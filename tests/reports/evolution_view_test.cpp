@@ -4,19 +4,14 @@
 #include "reports/form5.h"
 #include "sheet_fixture.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QHorizontalBarSeries>
-#include <QValueAxis>
+#include "support/drawntext.h"
 
 #include <algorithm>
 
 namespace {
 
-// The bars, their names (as the labels read) and the top of the scale of
-// the one chart view inside `chart`.
+// The bars (as the chart holds them), the labels as they are painted, and
+// the top of the scale of the one chart view inside `chart`.
 struct Drawn {
     QStringList labels;
     std::vector<int> values;
@@ -26,23 +21,17 @@ struct Drawn {
 Drawn DrawnIn(DayChart* chart)
 {
     Drawn d;
-    const QList<QChartView*> views = chart->findChildren<QChartView*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> views = chart->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     EXPECT_EQ(views.size(), 1);
     if (views.size() != 1)
         return d;
-    QChart* c = views[0]->chart();
-    auto* series = qobject_cast<QHorizontalBarSeries*>(c->series().value(0));
-    auto* names = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Vertical).value(0));
-    auto* points = qobject_cast<QValueAxis*>(c->axes(Qt::Horizontal).value(0));
-    EXPECT_TRUE(series && names && points);
-    if (!series || !names || !points || series->barSets().size() != 1)
-        return d;
-    const QBarSet* set = series->barSets().constFirst();
-    for (int i = 0; i < set->count(); ++i)
-        d.values.push_back(int(set->at(i)));
-    for (QString label : names->categories())
-        d.labels << label.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    d.top = points->max();
+    EXPECT_TRUE(views[0]->isVisible());
+    for (int v : views[0]->property("values").value<QList<int>>())
+        d.values.push_back(v);
+    for (const DrawnText& text : DrawnTexts(views[0]))
+        if (text.text.endsWith(QStringLiteral("Pts)")))
+            d.labels << text.text;
+    d.top = views[0]->property("scaleTop").toInt();
     return d;
 }
 

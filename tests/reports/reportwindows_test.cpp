@@ -7,20 +7,16 @@
 #include "reports/stat.h"
 #include "sheet_fixture.h"
 #include "store/ui/formnames.h"
+#include "support/drawntext.h"
 
-#include <QBarCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QValueAxis>
 
 #include <cmath>
 
@@ -135,7 +131,7 @@ TEST_F(ReportWindowsTest, EvolutionChartsStepThroughTheSeason)
     // The chart itself comes from the chart module, loaded on this first draw.
     const QList<QWidget*> views = chart(2)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(views.size(), 1);
-    EXPECT_TRUE(views[0]->inherits("QChartView")) << views[0]->metaObject()->className();
+    EXPECT_TRUE(views[0]->inherits("BarChartView")) << views[0]->metaObject()->className();
     // A control added while its parent is being shown appears with the next
     // turn of the event loop.
     QCoreApplication::processEvents();
@@ -202,7 +198,7 @@ TEST(ChartModule, IsLookedForInTheProgramFolderThenTheInstalledOne)
     QWidget* view = maker({QStringLiteral("A"), QStringLiteral("B")}, {3, 1}, &parent);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->parent(), &parent);
-    EXPECT_TRUE(view->inherits("QChartView"));
+    EXPECT_TRUE(view->inherits("BarChartView"));
 
     // Missing, or a file of that name that is no library: no maker, and why.
     QTemporaryDir empty, broken;
@@ -397,7 +393,8 @@ BarChartMaker BuiltMaker()
 } // namespace
 
 // Every label of a chart is drawn as the evolution builds it: runs of blanks
-// kept, no character read as markup, nothing cut.
+// kept, no character read as markup, nothing cut, one row per team in team
+// order from the top.
 TEST(ChartModule, LabelsAreDrawnAsBuilt)
 {
     const BarChartMaker maker = BuiltMaker();
@@ -407,25 +404,45 @@ TEST(ChartModule, LabelsAreDrawnAsBuilt)
                                 EvolutionLabel(QStringLiteral("ST  JEAN       "), 7)};
     QWidget parent;
     parent.resize(620, 380);
-    auto* view = qobject_cast<QChartView*>(maker(labels, {0, 12, 7}, &parent));
+    QWidget* view = maker(labels, {0, 12, 7}, &parent);
     ASSERT_NE(view, nullptr);
     view->resize(parent.size());
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     QCoreApplication::processEvents();
-    QStringList drawn;
-    for (QGraphicsItem* item : view->scene()->items())
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            drawn << text->toPlainText().replace(QChar(0xA0), QLatin1Char(' '));
-    for (const QString& label : labels)
-        EXPECT_TRUE(drawn.contains(label)) << label.toStdString() << " in " << drawn.join('|').toStdString();
-    const auto names = view->chart()->axes(Qt::Vertical);
-    ASSERT_EQ(names.size(), 1);
-    EXPECT_FALSE(names[0]->labelsTruncated());
+    QList<DrawnText> rows;
+    for (const DrawnText& drawn : DrawnTexts(view))
+        if (drawn.text.endsWith(QStringLiteral("Pts)")))
+            rows << drawn;
+    ASSERT_EQ(rows.size(), labels.size());
+    for (int i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(rows[i].text, labels[i]) << i;
+        EXPECT_GE(rows[i].box.left(), 0.0) << i;
+        EXPECT_LE(rows[i].box.right(), double(view->width())) << i;
+        if (i > 0) {
+            EXPECT_GT(rows[i].box.top(), rows[i - 1].box.top()) << i;
+        }
+    }
+    EXPECT_EQ(view->property("labels").toStringList(), labels);
+    EXPECT_EQ(view->property("values").value<QList<int>>(), (QList<int>{0, 12, 7}));
+
+    // Another day put into the same view is what it then paints.
+    const QStringList next = {EvolutionLabel(QStringLiteral("AUTUN          "), 3),
+                              EvolutionLabel(QStringLiteral("A&B <I> C      "), 12),
+                              EvolutionLabel(QStringLiteral("ST  JEAN       "), 10)};
+    ASSERT_TRUE(SetBarChartView(view, next, {3, 12, 10}));
+    QStringList painted;
+    for (const DrawnText& drawn : DrawnTexts(view))
+        if (drawn.text.endsWith(QStringLiteral("Pts)")))
+            painted << drawn.text;
+    EXPECT_EQ(painted, next);
+    QLabel notAChart(&parent);
+    EXPECT_FALSE(SetBarChartView(&notAChart, next, {3, 12, 10}));
 }
 
 // The points scale has gridlines on whole points only, from 0 to the first
-// one at or above the highest total, so that every label is true.
+// one at or above the highest total, so that every label is true; each of
+// its numbers is painted below the bars.
 TEST(ChartModule, ThePointsScaleIsInWholePoints)
 {
     const BarChartMaker maker = BuiltMaker();
@@ -436,23 +453,37 @@ TEST(ChartModule, ThePointsScaleIsInWholePoints)
         for (size_t i = 0; i < values.size(); ++i)
             labels << QString(QLatin1Char('A' + int(i)));
         QWidget parent;
-        auto* view = qobject_cast<QChartView*>(maker(labels, values, &parent));
+        QWidget* view = maker(labels, values, &parent);
         ASSERT_NE(view, nullptr);
-        const auto axes = view->chart()->axes(Qt::Horizontal);
-        ASSERT_EQ(axes.size(), 1);
-        auto* points = qobject_cast<QValueAxis*>(axes[0]);
-        ASSERT_NE(points, nullptr);
+        view->resize(620, 380);
         const int most = *std::max_element(values.begin(), values.end());
-        EXPECT_EQ(points->min(), 0.0);
-        ASSERT_GE(points->tickCount(), 2);
-        EXPECT_LE(points->tickCount(), 11) << most;
-        const double step = points->max() / (points->tickCount() - 1);
-        EXPECT_EQ(step, std::round(step)) << most << ": " << points->max() << " in " << points->tickCount();
-        EXPECT_GE(step, 1.0);
-        EXPECT_GE(points->max(), double(most));
-        EXPECT_LT(points->max() - step, double(qMax(most, 1))) << most;
-        EXPECT_EQ(points->labelFormat(), QStringLiteral("%d"));
-        EXPECT_EQ(points->minorTickCount(), 0);
+        const int top = view->property("scaleTop").toInt();
+        const int step = view->property("scaleStep").toInt();
+        ASSERT_GE(step, 1) << most;
+        EXPECT_EQ(top % step, 0) << most << ": " << top << " by " << step;
+        EXPECT_LE(top / step, 10) << most;
+        EXPECT_GE(top, most);
+        EXPECT_LT(top - step, qMax(most, 1)) << most;
+        // The numbers painted below the bars: 0, step, ..., top, left to right.
+        QStringList numbers;
+        double lastLeft = -1;
+        double barsBottom = 0;
+        const QList<DrawnText> drawn = DrawnTexts(view);
+        for (const DrawnText& text : drawn)
+            if (labels.contains(text.text))
+                barsBottom = qMax(barsBottom, text.box.bottom());
+        for (const DrawnText& text : drawn) {
+            if (labels.contains(text.text) || text.box.top() < barsBottom)
+                continue;
+            numbers << text.text;
+            EXPECT_GT(text.box.left(), lastLeft) << text.text.toStdString();
+            EXPECT_LE(text.box.right(), double(view->width())) << text.text.toStdString();
+            lastLeft = text.box.left();
+        }
+        QStringList expected;
+        for (int points = 0; points <= top; points += step)
+            expected << QString::number(points);
+        EXPECT_EQ(numbers, expected) << most;
     }
 }
 

@@ -130,3 +130,30 @@ TEST_F(EvolutionViewTest, EachDayShownIsTheDayDrawnThroughChangesAndLeagues)
     EvolutionAction("mnDer")->trigger();
     ExpectDayDrawn(18, 10);
 }
+
+// Opened again after the user left it on another day, the window is on day 1
+// before it first shows: no paint of the day left behind ever reaches the
+// screen, and its activation then changes nothing.
+TEST_F(EvolutionViewTest, ReopenedItComesUpOnDayOneWithNothingElseShown)
+{
+    WriteDays(10, 6, 0);
+    ASSERT_NE(OpenTeams(10), nullptr);
+    Form5* evolution = OpenEvolution();
+    ASSERT_NE(evolution, nullptr);
+    for (int day = 2; day <= 5; ++day)
+        EvolutionAction("mnApres")->trigger();
+    ASSERT_TRUE(Chart(4)->isVisible());
+    EvolutionAction("mnRetour")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+
+    Action("mnEvol")->trigger(); // no event handled yet: not painted, not active
+    auto* label2 = Find<QLabel>(FormName::Evolution, QStringLiteral("Label2"));
+    EXPECT_EQ(label2->text(), QStringLiteral("1"));
+    for (int k = 0; k < Form5::kCharts; ++k)
+        EXPECT_EQ(Chart(k)->isVisibleTo(evolution), k == 0) << k;
+    EXPECT_FALSE(EvolutionAction("mnAvant")->isEnabled());
+    EXPECT_TRUE(EvolutionAction("mnApres")->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(evolution));
+    EXPECT_EQ(label2->text(), QStringLiteral("1"));
+    ExpectDayDrawn(1, 10);
+}

@@ -2,8 +2,8 @@
 // Qt's offscreen platform, each against its yardstick measured in the same
 // run: a full repaint of the window it ends on, or a bare read of the file.
 // A command is timed as the user waits: from the key or click sent, through
-// its handler and every piece of work it queued (a window's show, a chart
-// view laid out, the paints), until the event loop has nothing left to do
+// its handler and every piece of work it queued (a window's show, its
+// layouts, the paints), until the event loop has nothing left to do
 // and the final state is painted.
 // Counters: "ratio" = median command time / median yardstick time, "p90_us"
 // = 90th percentile of the command, "yardstick_us" = median yardstick.
@@ -136,7 +136,7 @@ EventCounter& Counter()
 }
 
 // Runs the event loop until it is idle: what the command queued (shows,
-// layouts, a chart view's scene, the paints of every window) is done, as the
+// layouts, the paints of every window) is done, as the
 // user sees it done.
 void Settle()
 {

@@ -34,6 +34,7 @@ PointsScale ScaleFor(int most)
 constexpr int kMargin = 8;
 constexpr int kLabelGap = 6;
 constexpr int kTickLength = 4;
+constexpr int kTextPixels = 12;
 const QColor kBar(0x20, 0x9f, 0xdf);
 const QColor kBarEdge(0x18, 0x77, 0xa7);
 const QColor kGrid(0xd8, 0xd8, 0xd8);
@@ -55,7 +56,15 @@ class BarChartView : public QWidget {
     Q_PROPERTY(int scaleTop READ ScaleTop)
     Q_PROPERTY(int scaleStep READ ScaleStep)
 public:
-    explicit BarChartView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    explicit BarChartView(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        // Sized in pixels, whatever the desktop's font and resolution: the
+        // rows of 18 teams must fit the window's fixed chart area.
+        QFont small = font();
+        small.setPixelSize(kTextPixels);
+        setFont(small);
+    }
 
     void SetPoints(const QStringList& labels, const std::vector<int>& values)
     {

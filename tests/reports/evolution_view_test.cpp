@@ -4,18 +4,20 @@
 #include "reports/form5.h"
 #include "sheet_fixture.h"
 
-#include "support/drawntext.h"
+#include "chartdrawing.h"
+#include "reports/season.h"
 
 #include <algorithm>
 
 namespace {
 
-// The bars (as the chart holds them), the labels as they are painted, and
-// the top of the scale of the one chart view inside `chart`.
+// What the one chart view inside `chart` holds and paints: its bars, its
+// labels as painted, the top of its scale.
 struct Drawn {
     QStringList labels;
     std::vector<int> values;
     double top = -1;
+    ChartDrawing painted;
 };
 
 Drawn DrawnIn(DayChart* chart)
@@ -26,11 +28,12 @@ Drawn DrawnIn(DayChart* chart)
     if (views.size() != 1)
         return d;
     EXPECT_TRUE(views[0]->isVisible());
+    EXPECT_EQ(views[0]->geometry(), chart->rect());
     for (int v : views[0]->property("values").value<QList<int>>())
         d.values.push_back(v);
-    for (const DrawnText& text : DrawnTexts(views[0]))
-        if (text.text.endsWith(QStringLiteral("Pts)")))
-            d.labels << text.text;
+    d.painted = ReadChart(views[0]);
+    for (const DrawnText& text : d.painted.labels)
+        d.labels << text.text;
     d.top = views[0]->property("scaleTop").toInt();
     return d;
 }
@@ -76,7 +79,14 @@ protected:
         ASSERT_EQ(chart->PointCount(), teams) << day;
         const Drawn drawn = DrawnIn(chart);
         EXPECT_EQ(drawn.values, chart->Values()) << day;
-        EXPECT_EQ(drawn.labels, chart->Labels()) << day;
+        // Each label from the league's own club list and the day's totals,
+        // built here and not taken from what the chart kept.
+        QStringList expected;
+        for (int j = 0; j < teams; ++j)
+            expected << EvolutionLabel(League().Clubs.value(j), chart->Values()[size_t(j)]);
+        EXPECT_EQ(drawn.labels, expected) << day;
+        EXPECT_EQ(chart->Labels(), expected) << day;
+        ExpectBarsMatch(drawn.painted, chart->Values());
         const int most = *std::max_element(chart->Values().begin(), chart->Values().end());
         EXPECT_GE(drawn.top, double(most)) << day;
         EXPECT_LT(drawn.top, 2.0 * qMax(most, 1) + 1) << day;
@@ -122,18 +132,34 @@ TEST_F(EvolutionViewTest, EachDayShownIsTheDayDrawnThroughChangesAndLeagues)
     ExpectDayDrawn(1, 12);
     EvolutionAction("mnApres")->trigger();
     ExpectDayDrawn(2, 12);
-    // And back to ten teams.
+    // And back to ten teams, the window left on day 1: the chart on screen
+    // takes the other league's points where it is.
+    EvolutionAction("mnDebut")->trigger();
+    ExpectDayDrawn(1, 12);
     WriteDays(10, 2, 3);
     ASSERT_NE(OpenTeams(10), nullptr);
     ASSERT_NE(OpenEvolution(), nullptr);
     ExpectDayDrawn(1, 10);
     EvolutionAction("mnDer")->trigger();
     ExpectDayDrawn(18, 10);
+    // The same results under other names: every label follows the names.
+    EvolutionAction("mnDebut")->trigger();
+    const std::vector<int> totals = Chart(0)->Values();
+    ASSERT_NE(Open(MakeLeague({QStringLiteral("ALBI"), QStringLiteral("BREST"), QStringLiteral("CAEN"),
+                               QStringLiteral("DIJON"), QStringLiteral("EVIAN"), QStringLiteral("FOIX"),
+                               QStringLiteral("GAP"), QStringLiteral("HYERES"), QStringLiteral("ISTRES"),
+                               QStringLiteral("JOIGNY")})),
+              nullptr);
+    ASSERT_NE(OpenEvolution(), nullptr);
+    ASSERT_EQ(Chart(0)->Values(), totals);
+    ExpectDayDrawn(1, 10);
+    EXPECT_TRUE(Chart(0)->Labels().value(0).startsWith(QStringLiteral("ALBI")))
+        << Chart(0)->Labels().value(0).toStdString();
 }
 
-// Opened again after the user left it on another day, the window is on day 1
-// before it first shows: no paint of the day left behind ever reaches the
-// screen, and its activation then changes nothing.
+// Opened again after the user left it on another day, the window is already
+// on day 1 when the command hands it to the event loop, before its show and
+// its activation are handled; the activation then changes nothing.
 TEST_F(EvolutionViewTest, ReopenedItComesUpOnDayOneWithNothingElseShown)
 {
     WriteDays(10, 6, 0);

@@ -1,3 +1,4 @@
+#include "chartdrawing.h"
 #include "diary/diarywalk.h"
 #include "diary/listematch.h"
 #include "reports/barchart.h"
@@ -7,7 +8,6 @@
 #include "reports/stat.h"
 #include "sheet_fixture.h"
 #include "store/ui/formnames.h"
-#include "support/drawntext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -410,21 +410,36 @@ TEST(ChartModule, LabelsAreDrawnAsBuilt)
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     QCoreApplication::processEvents();
-    QList<DrawnText> rows;
-    for (const DrawnText& drawn : DrawnTexts(view))
-        if (drawn.text.endsWith(QStringLiteral("Pts)")))
-            rows << drawn;
-    ASSERT_EQ(rows.size(), labels.size());
-    for (int i = 0; i < labels.size(); ++i) {
-        EXPECT_EQ(rows[i].text, labels[i]) << i;
-        EXPECT_GE(rows[i].box.left(), 0.0) << i;
-        EXPECT_LE(rows[i].box.right(), double(view->width())) << i;
-        if (i > 0) {
-            EXPECT_GT(rows[i].box.top(), rows[i - 1].box.top()) << i;
-        }
-    }
+    const ChartDrawing drawn = ReadChart(view);
+    ASSERT_EQ(drawn.labels.size(), labels.size());
+    for (int i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(drawn.labels[i].text, labels[i]) << i;
+    ExpectBarsMatch(drawn, {0, 12, 7});
     EXPECT_EQ(view->property("labels").toStringList(), labels);
     EXPECT_EQ(view->property("values").value<QList<int>>(), (QList<int>{0, 12, 7}));
+
+    // Eighteen teams with the longest names and three-digit totals: every
+    // row inside the view, none over the next, the bars right of the names.
+    QStringList full;
+    std::vector<int> totals;
+    for (int j = 0; j < 18; ++j) {
+        full << EvolutionLabel(QStringLiteral("WWWWWWWWWWWWWW%1").arg(QChar('A' + j)), 100 + 13 * j);
+        totals.push_back(100 + 13 * j);
+    }
+    ASSERT_TRUE(SetBarChartView(view, full, totals));
+    const ChartDrawing season = ReadChart(view);
+    ASSERT_EQ(season.labels.size(), 18);
+    for (int i = 0; i < 18; ++i) {
+        EXPECT_EQ(season.labels[i].text, full[i]) << i;
+        EXPECT_GE(season.labels[i].box.left(), 0.0) << i;
+        EXPECT_LE(season.labels[i].box.bottom(), double(view->height())) << i;
+        if (i > 0) {
+            EXPECT_GE(season.labels[i].box.top(), season.labels[i - 1].box.bottom()) << i;
+        }
+    }
+    ExpectBarsMatch(season, totals);
+    for (const QRectF& bar : season.bars)
+        EXPECT_LE(bar.right(), double(view->width())) << bar.right();
 
     // Another day put into the same view is what it then paints.
     const QStringList next = {EvolutionLabel(QStringLiteral("AUTUN          "), 3),

@@ -1,7 +1,8 @@
 #pragma once
-// The texts a widget really paints, in the order it paints them: the widget
-// is rendered onto a device whose engine keeps every text item it is given
-// (with where it lands) and draws nothing else.
+// The texts and filled rectangles a widget really paints, in the order it
+// paints them: the widget is rendered onto a device whose engine keeps every
+// text item and rectangle it is given (with where it lands) and draws
+// nothing.
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -13,11 +14,17 @@ struct DrawnText {
     QRectF box; // in the widget's coordinates: baseline left, advance, font height
 };
 
+struct DrawnRect {
+    QRectF box; // in the widget's coordinates
+    QColor colour;
+};
+
 class TextRecorder : public QPaintDevice {
 public:
     explicit TextRecorder(QSize size) : size_(size) {}
     QPaintEngine* paintEngine() const override { return &engine_; }
     QList<DrawnText> texts() const { return engine_.texts; }
+    QList<DrawnRect> rects() const { return engine_.rects; }
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -42,12 +49,20 @@ private:
         Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyBrush)
+                brush = state.brush();
+        }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPath(const QPainterPath&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawLines(const QLineF*, int) override {}
-        void drawRects(const QRectF*, int) override {}
+        void drawRects(const QRectF* given, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                rects.append({painter()->transform().mapRect(given[i]), brush.color()});
+        }
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
             const QPointF at = painter()->transform().map(p);
@@ -56,6 +71,8 @@ private:
         }
         Type type() const override { return QPaintEngine::User; }
         QList<DrawnText> texts;
+        QList<DrawnRect> rects;
+        QBrush brush;
     };
     QSize size_;
     mutable Engine engine_;
@@ -66,4 +83,11 @@ inline QList<DrawnText> DrawnTexts(QWidget* widget)
     TextRecorder recorder(widget->size());
     widget->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
     return recorder.texts();
+}
+
+inline QList<DrawnRect> DrawnRects(QWidget* widget)
+{
+    TextRecorder recorder(widget->size());
+    widget->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    return recorder.rects();
 }

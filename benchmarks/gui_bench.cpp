@@ -91,6 +91,7 @@ struct Program {
     ~Program()
     {
         Forms::UnloadAll();
+        LeagueSession::Get().Close();
         League() = LeagueState{};
         Services::Install(nullptr);
     }

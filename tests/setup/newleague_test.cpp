@@ -543,6 +543,7 @@ TEST_F(NewLeagueTest, TheClubOrderIsTheSameWhenTheLeagueIsReopened)
         EXPECT_EQ(stored, created);
 
         Forms::UnloadAll();
+        LeagueSession::Get().Close();
         League() = LeagueState{};
         for (const QString& f : FolderFiles())
             QFile::remove(Path(f));

@@ -2,6 +2,7 @@
 
 #include "app/register_forms.h"
 #include "store/global.h"
+#include "store/leaguesession.h"
 #include "store/recordfile.h"
 #include "store/ui/formnames.h"
 #include "store/ui/forms.h"
@@ -46,6 +47,9 @@ void GuiTest::TearDown()
 {
     Forms::UnloadAll();
     QApplication::processEvents();
+    // The league's lock goes while its folder is still there: the next test
+    // starts with no league held, as the program does.
+    LeagueSession::Get().Close();
     League() = LeagueState{};
     QStringList left;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -183,10 +183,14 @@ void Bilan::Present(BalanceVariant variant, const QString& player, const QString
         if (rows.at(r).percentLabel >= 0)
             SetTextIfChanged(percents_[size_t(rows.at(r).percentLabel)], cells.at(percent));
     }
-    names_[0]->setText(player);
-    names_[1]->setText(team);
-    for (QLabel* name : names_)
-        name->adjustSize();
+    // A name label is sized to its name; the same name keeps its size.
+    const QString shownNames[2] = {player, team};
+    for (int h = 0; h < 2; ++h) {
+        QLabel* name = names_[size_t(h)];
+        SetTextIfChanged(name, shownNames[h]);
+        if (name->size() != name->sizeHint())
+            name->adjustSize();
+    }
     Forms::Show(this);
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QSignalBlocker>
 
 ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
 {
@@ -90,8 +91,14 @@ void ListeMatch::ShowListing(const MatchListing& listing, const QString& caption
     // step rather than once per line.
     const int first = list_->count();
     list_->addItems(listing.lines);
-    for (qsizetype i = 0; i < listing.lines.size(); ++i)
-        list_->item(first + int(i))->setData(kMatchNumberRole, listing.numbers.value(i));
+    {
+        // The numbers are no part of what the lines show: the view is not
+        // told of each one, which would have it look again at the line's
+        // place a thousand times for a long diary.
+        const QSignalBlocker quiet(list_->model());
+        for (qsizetype i = 0; i < listing.lines.size(); ++i)
+            list_->item(first + int(i))->setData(kMatchNumberRole, listing.numbers.value(i));
+    }
     Forms::Show(this);
 }
 

@@ -243,6 +243,18 @@ MatchListing ListMatches(const std::vector<DiaryRecord>& head, MatchLineLayout l
     return listing;
 }
 
+namespace {
+
+// The fields a match's line is made of (with its number): two records equal
+// in them have the same line, whatever else differs (goals, cards, comment).
+bool SameLine(const DiaryRecord& a, const DiaryRecord& b)
+{
+    return a.DateOfMatch == b.DateOfMatch && a.HomeTeam == b.HomeTeam && a.AwayTeam == b.AwayTeam &&
+           a.HomeScore == b.HomeScore && a.AwayScore == b.AwayScore && a.MatchResult == b.MatchResult;
+}
+
+} // namespace
+
 MatchListing ListMatchesKept(const SharedDiaryHead& head, MatchLineLayout layout)
 {
     // The listing of the records last listed in each layout; holding them
@@ -265,7 +277,7 @@ MatchListing ListMatchesKept(const SharedDiaryHead& head, MatchLineLayout layout
     int n = 1;
     for (; !IsEmptyDiaryRecord(RecordAt(*head, n)); ++n) {
         const DiaryRecord& r = RecordAt(*head, n);
-        const bool same = k.head && n <= k.listing.lines.size() && r == RecordAt(*k.head, n);
+        const bool same = k.head && n <= k.listing.lines.size() && SameLine(r, RecordAt(*k.head, n));
         listing.lines << (same ? k.listing.lines.at(n - 1) : MatchLine(r, n, layout));
         listing.numbers << n;
     }

@@ -213,6 +213,47 @@ TEST_F(DiaryHeadKept, TheKeptMatchListIsTheListOfTheFileAfterEachChange)
              Write("ETE.zrd", 1, r);
          }},
         {"a fourth match", "ETE.zrd", [&] { Write("ETE.zrd", 4, nice); }},
+        // Each field of a line changed alone, and fields no line shows.
+        {"match 4's home club", "ETE.zrd",
+         [&] {
+             DiaryRecord r = nice;
+             r.HomeTeam = QStringLiteral("Nimes       ");
+             Write("ETE.zrd", 4, r);
+         }},
+        {"match 4's visitors", "ETE.zrd",
+         [&] {
+             DiaryRecord r = nice;
+             r.HomeTeam = QStringLiteral("Nimes       ");
+             r.AwayTeam = QStringLiteral("Equipe B    ");
+             Write("ETE.zrd", 4, r);
+         }},
+        {"match 2's visitors' score", "ETE.zrd",
+         [&] {
+             DiaryRecord r = nice;
+             r.HomeScore = QStringLiteral("5 ");
+             r.AwayScore = QStringLiteral("7 ");
+             Write("ETE.zrd", 2, r);
+         }},
+        {"match 3's result", "ETE.zrd",
+         [&] {
+             DiaryRecord r = lyon;
+             r.MatchResult = 2;
+             Write("ETE.zrd", 3, r);
+         }},
+        {"match 3's result taken away", "ETE.zrd",
+         [&] {
+             DiaryRecord r = lyon;
+             r.MatchResult = -1;
+             Write("ETE.zrd", 3, r);
+         }},
+        {"match 3's goals and comment", "ETE.zrd",
+         [&] {
+             DiaryRecord r = lyon;
+             r.MatchResult = -1;
+             r.PlayerGoals[0] = QStringLiteral("4 ");
+             r.Comments = QStringLiteral("Pluie").leftJustified(kDiaryCommentWidth);
+             Write("ETE.zrd", 3, r);
+         }},
         {"match 3 erased", "ETE.zrd", [&] { Write("ETE.zrd", 3, ErasedMatch()); }},
         {"cut inside match 2", "ETE.zrd",
          [&] {

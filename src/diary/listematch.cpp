@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QSignalBlocker>
 
 ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
 {
@@ -64,11 +63,6 @@ ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
     CentreForm(this);
 }
 
-namespace {
-// Where a line keeps the number of its match.
-constexpr int kMatchNumberRole = Qt::UserRole;
-} // namespace
-
 void ListeMatch::ShowListing(const MatchListing& listing, const QString& caption)
 {
     // The headings follow the layout of the lines shown: the visiting club
@@ -89,16 +83,11 @@ void ListeMatch::ShowListing(const MatchListing& listing, const QString& caption
         setWindowTitle(caption);
     // The lines go in at once: the list makes room for all of them in one
     // step rather than once per line.
-    const int first = list_->count();
+    if (list_->count() == 0)
+        numbers_.clear();
     list_->addItems(listing.lines);
-    {
-        // The numbers are no part of what the lines show: the view is not
-        // told of each one, which would have it look again at the line's
-        // place a thousand times for a long diary.
-        const QSignalBlocker quiet(list_->model());
-        for (qsizetype i = 0; i < listing.lines.size(); ++i)
-            list_->item(first + int(i))->setData(kMatchNumberRole, listing.numbers.value(i));
-    }
+    for (qsizetype i = 0; i < listing.lines.size(); ++i)
+        numbers_.append(listing.numbers.value(i));
     Forms::Show(this);
 }
 
@@ -108,7 +97,7 @@ void ListeMatch::OpenLine(QListWidgetItem* item)
         return;
     // The number the listing gave the line: the text's number column is
     // cut at four digits and would open match 100 for match 1000.
-    const int n = item->data(kMatchNumberRole).toInt();
+    const int n = numbers_.value(list_->row(item));
     if (auto* matche = Forms::Get<MatchWindowPort>(FormName::DiaryMatch))
         matche->StartAtMatch(n);
     // The caption a player's list gave the window goes with its lines, so
@@ -117,6 +106,7 @@ void ListeMatch::OpenLine(QListWidgetItem* item)
     Forms::Show(Forms::Touch(FormName::DiaryMatch));
     hide();
     list_->clear();
+    numbers_.clear();
 }
 
 void ListeMatch::Retour()
@@ -124,6 +114,7 @@ void ListeMatch::Retour()
     Forms::Show(Forms::Touch(FormName::DiaryMatch));
     hide();
     list_->clear();
+    numbers_.clear();
     setWindowTitle(QString());
 }
 

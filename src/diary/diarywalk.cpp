@@ -58,10 +58,11 @@ ReadResult<std::vector<DiaryRecord>> ReadDiaryHead(const QString& path)
 
 namespace {
 
-// The bytes last read by ReadDiaryHeadKept and their records.
+// The bytes last read by ReadDiaryHeadKept and their records, which it hands
+// out as SharedDiaryHead.
 struct KeptHead {
     QByteArray bytes;
-    SharedDiaryHead records;
+    std::shared_ptr<std::vector<DiaryRecord>> records;
 };
 
 KeptHead& Kept()
@@ -111,6 +112,10 @@ ReadResult<SharedDiaryHead> ReadDiaryHeadKept(const QString& path)
     KeptHead& kept = Kept();
     if (kept.records && bytes == kept.bytes)
         return {kept.records, readable};
+    // Records nobody holds any more but us are moved to the new read rather
+    // than copied (a record is some fifty texts); records a report still
+    // holds stay as they were handed out.
+    const bool heldByUsAlone = kept.records && kept.records.use_count() == 1;
     const qsizetype count = (bytes.size() + kDiaryRecordSize - 1) / kDiaryRecordSize;
     auto records = std::make_shared<std::vector<DiaryRecord>>();
     records->reserve(size_t(count));
@@ -123,7 +128,12 @@ ReadResult<SharedDiaryHead> ReadDiaryHeadKept(const QString& path)
         // record, whatever file or save they come from.
         const bool same = kept.records && n < qsizetype(kept.records->size()) && at < before.size() &&
                           before.sliced(at, qMin<qsizetype>(kDiaryRecordSize, before.size() - at)) == record;
-        records->push_back(same ? (*kept.records)[size_t(n)] : DecodeDiary(record.toByteArray()));
+        if (!same)
+            records->push_back(DecodeDiary(record.toByteArray()));
+        else if (heldByUsAlone)
+            records->push_back(std::move((*kept.records)[size_t(n)]));
+        else
+            records->push_back((*kept.records)[size_t(n)]);
     }
     kept.records = std::move(records);
     kept.bytes.swap(bytes);
@@ -247,42 +257,53 @@ namespace {
 
 // The fields a match's line is made of (with its number): two records equal
 // in them have the same line, whatever else differs (goals, cards, comment).
-bool SameLine(const DiaryRecord& a, const DiaryRecord& b)
+struct LineFields {
+    QString date, home, away, homeScore, awayScore;
+    int result = -1;
+    bool operator==(const LineFields&) const = default;
+};
+
+LineFields FieldsOfLine(const DiaryRecord& r)
 {
-    return a.DateOfMatch == b.DateOfMatch && a.HomeTeam == b.HomeTeam && a.AwayTeam == b.AwayTeam &&
-           a.HomeScore == b.HomeScore && a.AwayScore == b.AwayScore && a.MatchResult == b.MatchResult;
+    return {r.DateOfMatch, r.HomeTeam, r.AwayTeam, r.HomeScore, r.AwayScore, r.MatchResult};
 }
 
 } // namespace
 
 MatchListing ListMatchesKept(const SharedDiaryHead& head, MatchLineLayout layout)
 {
-    // The listing of the records last listed in each layout; holding them
-    // keeps them from being taken for other records at the same address.
+    // The listing of the records last listed in each layout, and the fields
+    // each line was made of. The records themselves are not held (the next
+    // read may move them on): a head no longer there never equals a live
+    // one, even one at the same address.
     struct Kept {
-        SharedDiaryHead head;
+        std::weak_ptr<const std::vector<DiaryRecord>> head;
         MatchListing listing;
+        QList<LineFields> fields;
     };
     static std::array<Kept, 2> kept;
     if (!head)
         return ListMatches({}, layout);
     Kept& k = kept[layout == MatchLineLayout::ScoresBesideTeams ? 0 : 1];
-    if (k.head == head)
+    if (k.head.lock() == head)
         return k.listing;
-    // Another diary, or this one changed: a line depends only on its record
-    // and its number, so the line of a record equal to the one listed
-    // before at the same number is that line again.
+    // Another diary, or this one changed: a line depends only on its fields
+    // and its number, so a record with the fields listed before at the same
+    // number has that line again.
     MatchListing listing;
     listing.layout = layout;
+    QList<LineFields> fields;
     int n = 1;
     for (; !IsEmptyDiaryRecord(RecordAt(*head, n)); ++n) {
         const DiaryRecord& r = RecordAt(*head, n);
-        const bool same = k.head && n <= k.listing.lines.size() && SameLine(r, RecordAt(*k.head, n));
+        LineFields f = FieldsOfLine(r);
+        const bool same = n <= k.fields.size() && k.fields.at(n - 1) == f;
         listing.lines << (same ? k.listing.lines.at(n - 1) : MatchLine(r, n, layout));
         listing.numbers << n;
+        fields << std::move(f);
     }
     listing.end = StoppedAt(n);
-    k = Kept{head, listing};
+    k = Kept{head, listing, std::move(fields)};
     return listing;
 }
 

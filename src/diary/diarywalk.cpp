@@ -112,28 +112,43 @@ ReadResult<SharedDiaryHead> ReadDiaryHeadKept(const QString& path)
     KeptHead& kept = Kept();
     if (kept.records && bytes == kept.bytes)
         return {kept.records, readable};
-    // Records nobody holds any more but us are moved to the new read rather
-    // than copied (a record is some fifty texts); records a report still
-    // holds stay as they were handed out.
-    const bool heldByUsAlone = kept.records && kept.records.use_count() == 1;
     const qsizetype count = (bytes.size() + kDiaryRecordSize - 1) / kDiaryRecordSize;
-    auto records = std::make_shared<std::vector<DiaryRecord>>();
-    records->reserve(size_t(count));
+    const qsizetype keptCount = kept.records ? qsizetype(kept.records->size()) : 0;
     const QByteArrayView before(kept.bytes);
     const QByteArrayView now(bytes);
-    for (qsizetype n = 0; n < count; ++n) {
+    // A record decodes from its bytes alone: the same bytes at the same
+    // place, the same record, whatever file or save they come from.
+    auto same = [&](qsizetype n) {
         const qsizetype at = n * kDiaryRecordSize;
-        const QByteArrayView record = now.sliced(at, qMin<qsizetype>(kDiaryRecordSize, now.size() - at));
-        // A record decodes from its bytes alone: the same bytes, the same
-        // record, whatever file or save they come from.
-        const bool same = kept.records && n < qsizetype(kept.records->size()) && at < before.size() &&
-                          before.sliced(at, qMin<qsizetype>(kDiaryRecordSize, before.size() - at)) == record;
-        if (!same)
-            records->push_back(DecodeDiary(record.toByteArray()));
-        else if (heldByUsAlone)
-            records->push_back(std::move((*kept.records)[size_t(n)]));
-        else
-            records->push_back((*kept.records)[size_t(n)]);
+        return n < keptCount && at < before.size() &&
+               before.sliced(at, qMin<qsizetype>(kDiaryRecordSize, before.size() - at)) ==
+                   now.sliced(at, qMin<qsizetype>(kDiaryRecordSize, now.size() - at));
+    };
+    auto decoded = [&](qsizetype n) {
+        const qsizetype at = n * kDiaryRecordSize;
+        return DecodeDiary(now.sliced(at, qMin<qsizetype>(kDiaryRecordSize, now.size() - at)).toByteArray());
+    };
+    std::shared_ptr<std::vector<DiaryRecord>> records;
+    if (kept.records && kept.records.use_count() == 1) {
+        // Nobody holds the records of the last read any more but us: they
+        // go over to this read as they are (a record is some fifty texts,
+        // and a diary thousands of records), and only the records whose
+        // bytes differ are decoded again. The new read is a new head, never
+        // taken for the one before.
+        records = std::make_shared<std::vector<DiaryRecord>>(std::move(*kept.records));
+        records->resize(size_t(qMin(keptCount, count)));
+        for (qsizetype n = 0; n < count; ++n) {
+            if (n >= keptCount)
+                records->push_back(decoded(n));
+            else if (!same(n))
+                (*records)[size_t(n)] = decoded(n);
+        }
+    } else {
+        // A report still holds them: they stay as they were handed out.
+        records = std::make_shared<std::vector<DiaryRecord>>();
+        records->reserve(size_t(count));
+        for (qsizetype n = 0; n < count; ++n)
+            records->push_back(same(n) ? (*kept.records)[size_t(n)] : decoded(n));
     }
     kept.records = std::move(records);
     kept.bytes.swap(bytes);

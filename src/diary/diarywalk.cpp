@@ -283,6 +283,12 @@ LineFields FieldsOfLine(const DiaryRecord& r)
     return {r.DateOfMatch, r.HomeTeam, r.AwayTeam, r.HomeScore, r.AwayScore, r.MatchResult};
 }
 
+bool SameFields(const LineFields& f, const DiaryRecord& r)
+{
+    return f.date == r.DateOfMatch && f.home == r.HomeTeam && f.away == r.AwayTeam && f.homeScore == r.HomeScore &&
+           f.awayScore == r.AwayScore && f.result == r.MatchResult;
+}
+
 } // namespace
 
 MatchListing ListMatchesKept(const SharedDiaryHead& head, MatchLineLayout layout)
@@ -304,20 +310,35 @@ MatchListing ListMatchesKept(const SharedDiaryHead& head, MatchLineLayout layout
         return k.listing;
     // Another diary, or this one changed: a line depends only on its fields
     // and its number, so a record with the fields listed before at the same
-    // number has that line again.
+    // number has that line again. The lines and fields kept are worked over
+    // in place: only the lines whose fields differ are made again.
+    int count = 0;
+    while (!IsEmptyDiaryRecord(RecordAt(*head, count + 1)))
+        ++count;
+    QStringList lines = std::move(k.listing.lines);
+    QList<LineFields> fields = std::move(k.fields);
+    const qsizetype before = qMin(lines.size(), fields.size());
+    lines.resize(qMin<qsizetype>(before, count));
+    fields.resize(qMin<qsizetype>(before, count));
+    for (int n = 1; n <= count; ++n) {
+        const DiaryRecord& r = RecordAt(*head, n);
+        if (n <= before && SameFields(fields.at(n - 1), r))
+            continue;
+        if (n <= before) {
+            lines[n - 1] = MatchLine(r, n, layout);
+            fields[n - 1] = FieldsOfLine(r);
+        } else {
+            lines << MatchLine(r, n, layout);
+            fields << FieldsOfLine(r);
+        }
+    }
     MatchListing listing;
     listing.layout = layout;
-    QList<LineFields> fields;
-    int n = 1;
-    for (; !IsEmptyDiaryRecord(RecordAt(*head, n)); ++n) {
-        const DiaryRecord& r = RecordAt(*head, n);
-        LineFields f = FieldsOfLine(r);
-        const bool same = n <= k.fields.size() && k.fields.at(n - 1) == f;
-        listing.lines << (same ? k.listing.lines.at(n - 1) : MatchLine(r, n, layout));
+    listing.lines = std::move(lines);
+    listing.numbers.reserve(count);
+    for (int n = 1; n <= count; ++n)
         listing.numbers << n;
-        fields << std::move(f);
-    }
-    listing.end = StoppedAt(n);
+    listing.end = StoppedAt(count + 1);
     k = Kept{head, listing, std::move(fields)};
     return listing;
 }

@@ -4,6 +4,8 @@
 #include "store/ansi.h"
 #include "store/texts.h"
 
+#include <QHash>
+
 namespace {
 
 // A team as the balance sheets compare it: trimmed, in capitals and cut to
@@ -24,10 +26,31 @@ void AddResult(int result, int& won, int& drawn, int& lost)
     }
 }
 
-void Count(BalanceCounts& c, const DiaryRecord& r, int p, const QString& team)
+// Whether a stored team name is the user's team. A diary names the same few
+// clubs again and again: each spelling is put in capitals once per sheet,
+// not once per match.
+class UserTeam {
+public:
+    explicit UserTeam(const QString& team) : team_(TeamKey(team)) {}
+    bool Is(const QString& stored)
+    {
+        const auto known = seen_.constFind(stored);
+        if (known != seen_.constEnd())
+            return *known;
+        const bool is = TeamKey(stored) == team_;
+        seen_.insert(stored, is);
+        return is;
+    }
+
+private:
+    QString team_;
+    QHash<QString, bool> seen_;
+};
+
+void Count(BalanceCounts& c, const DiaryRecord& r, int p, UserTeam& team)
 {
-    const bool home = TeamKey(r.HomeTeam) == team;
-    const bool away = TeamKey(r.AwayTeam) == team;
+    const bool home = team.Is(r.HomeTeam);
+    const bool away = team.Is(r.AwayTeam);
     const int a = ScoreValue(r.HomeScore);
     const int b = ScoreValue(r.AwayScore);
     const int kind = r.MatchKind;
@@ -95,7 +118,7 @@ BalanceCounts CountBalance(const std::vector<DiaryRecord>& head, BalanceVariant 
     BalanceCounts c;
     const int kind = KindOf(variant);
     const int p = qBound(0, slot, kRosterSize - 1);
-    const QString team = TeamKey(userTeam);
+    UserTeam team(userTeam);
     int n = 1;
     for (; !IsEmptyDiaryRecord(RecordAt(head, n)); ++n) {
         const DiaryRecord& r = RecordAt(head, n);

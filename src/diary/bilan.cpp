@@ -166,10 +166,13 @@ Bilan::Bilan(QWidget* parent) : QDialog(parent)
 
 void Bilan::Present(BalanceVariant variant, const QString& player, const QString& team, const BalanceCounts& counts)
 {
-    for (QLabel* value : values_)
-        SetTextIfChanged(value, QStringLiteral("0"));
-    for (QLabel* percent : percents_)
-        SetTextIfChanged(percent, QStringLiteral("0"));
+    // Every label starts the sheet at "0" and takes its row's text when it
+    // has one; each is set once, to its last text, so that a sheet like the
+    // one before changes no label at all.
+    std::array<QString, kValueLabels> valueTexts;
+    std::array<QString, kPercentLabels> percentTexts;
+    valueTexts.fill(QStringLiteral("0"));
+    percentTexts.fill(QStringLiteral("0"));
     // The texts are those of the sheet's report, row for row; the rows say
     // which label shows each.
     const QList<BalanceRow> rows = BalanceRows(counts, variant == BalanceVariant::Player, SystemDecimalPoint());
@@ -179,14 +182,22 @@ void Bilan::Present(BalanceVariant variant, const QString& player, const QString
     setWindowTitle(sheet.title.value(0));
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QStringList& cells = sheet.rows.at(r).cells;
-        SetTextIfChanged(values_[size_t(rows.at(r).valueLabel)], cells.at(value));
+        valueTexts[size_t(rows.at(r).valueLabel)] = cells.at(value);
         if (rows.at(r).percentLabel >= 0)
-            SetTextIfChanged(percents_[size_t(rows.at(r).percentLabel)], cells.at(percent));
+            percentTexts[size_t(rows.at(r).percentLabel)] = cells.at(percent);
     }
-    names_[0]->setText(player);
-    names_[1]->setText(team);
-    for (QLabel* name : names_)
-        name->adjustSize();
+    for (int i = 0; i < kValueLabels; ++i)
+        SetTextIfChanged(values_[size_t(i)], valueTexts[size_t(i)]);
+    for (int i = 0; i < kPercentLabels; ++i)
+        SetTextIfChanged(percents_[size_t(i)], percentTexts[size_t(i)]);
+    // A name label is sized to its name; the same name keeps its size.
+    const QString shownNames[2] = {player, team};
+    for (int h = 0; h < 2; ++h) {
+        QLabel* name = names_[size_t(h)];
+        SetTextIfChanged(name, shownNames[h]);
+        if (name->size() != name->sizeHint())
+            name->adjustSize();
+    }
     Forms::Show(this);
 }
 

@@ -143,15 +143,35 @@ DiaryRecord WithRoster(DiaryRecord record, const std::array<QString, kRosterSize
     return record;
 }
 
+namespace {
+
+// What a box shows of a stored text: the text up to its first zero byte.
+// A view, not a copy: the reports ask it of every field of every match.
+QStringView ShownPart(const QString& stored)
+{
+    const qsizetype nul = stored.indexOf(QChar(0));
+    return nul < 0 ? QStringView(stored) : QStringView(stored).left(nul);
+}
+
+} // namespace
+
 int PlayerGoalsValue(const QString& stored)
 {
-    return ScoreValue(BoxText(stored, kGoalsBoxLength));
+    // The digits the box shows, as ScoreValue reads a score: a zero byte
+    // ends them as any other character that is not a digit.
+    int value = 0;
+    for (QChar c : QStringView(stored).left(kGoalsBoxLength)) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
 }
 
 bool IsErasedMatch(const DiaryRecord& record)
 {
-    return !IsEmptyDiaryRecord(record) && ControlText(record.HomeTeam).trimmed().isEmpty() &&
-           ControlText(record.AwayTeam).trimmed().isEmpty();
+    return !IsEmptyDiaryRecord(record) && ShownPart(record.HomeTeam).trimmed().isEmpty() &&
+           ShownPart(record.AwayTeam).trimmed().isEmpty();
 }
 
 QString CurrentDiaryPath()

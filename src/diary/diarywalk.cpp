@@ -5,6 +5,8 @@
 #include "store/recordfile.h"
 #include "store/texts.h"
 
+#include <QFile>
+
 namespace {
 
 // A zero byte of a damaged record shows as a blank in a list line.
@@ -56,10 +58,11 @@ ReadResult<std::vector<DiaryRecord>> ReadDiaryHead(const QString& path)
 
 namespace {
 
-// The bytes last read by ReadDiaryHeadKept and their records.
+// The bytes last read by ReadDiaryHeadKept and their records, which it hands
+// out as SharedDiaryHead.
 struct KeptHead {
     QByteArray bytes;
-    SharedDiaryHead records;
+    std::shared_ptr<std::vector<DiaryRecord>> records;
 };
 
 KeptHead& Kept()
@@ -68,30 +71,87 @@ KeptHead& Kept()
     return kept;
 }
 
+// The first `maxBytes` bytes of the file at `path` into `into`, as
+// RecordFile::ReadPrefix reads them, in the room `into` already has: a diary
+// of thousands of matches is megabytes, and fresh room at every read costs
+// more than reading into it. False when the file is there and cannot be read.
+bool ReadPrefixInto(const QString& path, qint64 maxBytes, QByteArray& into)
+{
+    into.resize(0);
+    QFile file(path);
+    const RecordFile::Kind kind = RecordFile::KindOf(path);
+    const bool ok =
+        kind == RecordFile::Kind::Missing || (kind == RecordFile::Kind::Regular && file.open(QIODevice::ReadOnly));
+    if (kind != RecordFile::Kind::Regular || !ok || maxBytes <= 0)
+        return ok;
+    const qint64 size = qMin(maxBytes, file.size());
+    if (into.capacity() < size)
+        into.reserve(size);
+    // Up to the end of the file, even one that grows while it is read.
+    qint64 got = 0;
+    while (got < maxBytes) {
+        const qint64 room = qMin(maxBytes - got, qMax<qint64>(size - got, 4096));
+        into.resize(got + room);
+        const qint64 n = file.read(into.data() + got, room);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    into.resize(got);
+    return true;
+}
+
 } // namespace
 
 ReadResult<SharedDiaryHead> ReadDiaryHeadKept(const QString& path)
 {
-    bool readable = true;
-    const QByteArray bytes = RecordFile::ReadPrefix(path, RecordFile::kMaxRewrite, &readable);
+    // What the file holds now; its room is that of the bytes read the time
+    // before last, handed back below.
+    static QByteArray bytes;
+    const bool readable = ReadPrefixInto(path, RecordFile::kMaxRewrite, bytes);
     KeptHead& kept = Kept();
     if (kept.records && bytes == kept.bytes)
         return {kept.records, readable};
     const qsizetype count = (bytes.size() + kDiaryRecordSize - 1) / kDiaryRecordSize;
-    auto records = std::make_shared<std::vector<DiaryRecord>>();
-    records->reserve(size_t(count));
+    const qsizetype keptCount = kept.records ? qsizetype(kept.records->size()) : 0;
     const QByteArrayView before(kept.bytes);
     const QByteArrayView now(bytes);
-    for (qsizetype n = 0; n < count; ++n) {
+    // A record decodes from its bytes alone: the same bytes at the same
+    // place, the same record, whatever file or save they come from.
+    auto same = [&](qsizetype n) {
         const qsizetype at = n * kDiaryRecordSize;
-        const QByteArrayView record = now.sliced(at, qMin<qsizetype>(kDiaryRecordSize, now.size() - at));
-        // A record decodes from its bytes alone: the same bytes, the same
-        // record, whatever file or save they come from.
-        const bool same = kept.records && n < qsizetype(kept.records->size()) && at < before.size() &&
-                          before.sliced(at, qMin<qsizetype>(kDiaryRecordSize, before.size() - at)) == record;
-        records->push_back(same ? (*kept.records)[size_t(n)] : DecodeDiary(record.toByteArray()));
+        return n < keptCount && at < before.size() &&
+               before.sliced(at, qMin<qsizetype>(kDiaryRecordSize, before.size() - at)) ==
+                   now.sliced(at, qMin<qsizetype>(kDiaryRecordSize, now.size() - at));
+    };
+    auto decoded = [&](qsizetype n) {
+        const qsizetype at = n * kDiaryRecordSize;
+        return DecodeDiary(now.sliced(at, qMin<qsizetype>(kDiaryRecordSize, now.size() - at)).toByteArray());
+    };
+    std::shared_ptr<std::vector<DiaryRecord>> records;
+    if (kept.records && kept.records.use_count() == 1) {
+        // Nobody holds the records of the last read any more but us: they
+        // go over to this read as they are (a record is some fifty texts,
+        // and a diary thousands of records), and only the records whose
+        // bytes differ are decoded again. The new read is a new head, never
+        // taken for the one before.
+        records = std::make_shared<std::vector<DiaryRecord>>(std::move(*kept.records));
+        records->resize(size_t(qMin(keptCount, count)));
+        for (qsizetype n = 0; n < count; ++n) {
+            if (n >= keptCount)
+                records->push_back(decoded(n));
+            else if (!same(n))
+                (*records)[size_t(n)] = decoded(n);
+        }
+    } else {
+        // A report still holds them: they stay as they were handed out.
+        records = std::make_shared<std::vector<DiaryRecord>>();
+        records->reserve(size_t(count));
+        for (qsizetype n = 0; n < count; ++n)
+            records->push_back(same(n) ? (*kept.records)[size_t(n)] : decoded(n));
     }
-    kept = KeptHead{bytes, std::move(records)};
+    kept.records = std::move(records);
+    kept.bytes.swap(bytes);
     return {kept.records, readable};
 }
 
@@ -208,47 +268,94 @@ MatchListing ListMatches(const std::vector<DiaryRecord>& head, MatchLineLayout l
     return listing;
 }
 
+namespace {
+
+// The fields a match's line is made of (with its number): two records equal
+// in them have the same line, whatever else differs (goals, cards, comment).
+struct LineFields {
+    QString date, home, away, homeScore, awayScore;
+    int result = -1;
+    bool operator==(const LineFields&) const = default;
+};
+
+LineFields FieldsOfLine(const DiaryRecord& r)
+{
+    return {r.DateOfMatch, r.HomeTeam, r.AwayTeam, r.HomeScore, r.AwayScore, r.MatchResult};
+}
+
+bool SameFields(const LineFields& f, const DiaryRecord& r)
+{
+    return f.date == r.DateOfMatch && f.home == r.HomeTeam && f.away == r.AwayTeam && f.homeScore == r.HomeScore &&
+           f.awayScore == r.AwayScore && f.result == r.MatchResult;
+}
+
+} // namespace
+
 MatchListing ListMatchesKept(const SharedDiaryHead& head, MatchLineLayout layout)
 {
-    // The listing of the records last listed in each layout; holding them
-    // keeps them from being taken for other records at the same address.
+    // The listing of the records last listed in each layout, and the fields
+    // each line was made of. The records themselves are not held (the next
+    // read may move them on): a head no longer there never equals a live
+    // one, even one at the same address.
     struct Kept {
-        SharedDiaryHead head;
+        std::weak_ptr<const std::vector<DiaryRecord>> head;
         MatchListing listing;
+        QList<LineFields> fields;
     };
     static std::array<Kept, 2> kept;
     if (!head)
         return ListMatches({}, layout);
     Kept& k = kept[layout == MatchLineLayout::ScoresBesideTeams ? 0 : 1];
-    if (k.head == head)
+    if (k.head.lock() == head)
         return k.listing;
-    // Another diary, or this one changed: a line depends only on its record
-    // and its number, so the line of a record equal to the one listed
-    // before at the same number is that line again.
+    // Another diary, or this one changed: a line depends only on its fields
+    // and its number, so a record with the fields listed before at the same
+    // number has that line again. The lines and fields kept are worked over
+    // in place: only the lines whose fields differ are made again.
+    int count = 0;
+    while (!IsEmptyDiaryRecord(RecordAt(*head, count + 1)))
+        ++count;
+    QStringList lines = std::move(k.listing.lines);
+    QList<LineFields> fields = std::move(k.fields);
+    const qsizetype before = qMin(lines.size(), fields.size());
+    lines.resize(qMin<qsizetype>(before, count));
+    fields.resize(qMin<qsizetype>(before, count));
+    for (int n = 1; n <= count; ++n) {
+        const DiaryRecord& r = RecordAt(*head, n);
+        if (n <= before && SameFields(fields.at(n - 1), r))
+            continue;
+        if (n <= before) {
+            lines[n - 1] = MatchLine(r, n, layout);
+            fields[n - 1] = FieldsOfLine(r);
+        } else {
+            lines << MatchLine(r, n, layout);
+            fields << FieldsOfLine(r);
+        }
+    }
     MatchListing listing;
     listing.layout = layout;
-    int n = 1;
-    for (; !IsEmptyDiaryRecord(RecordAt(*head, n)); ++n) {
-        const DiaryRecord& r = RecordAt(*head, n);
-        const bool same = k.head && n <= k.listing.lines.size() && r == RecordAt(*k.head, n);
-        listing.lines << (same ? k.listing.lines.at(n - 1) : MatchLine(r, n, layout));
+    listing.lines = std::move(lines);
+    listing.numbers.reserve(count);
+    for (int n = 1; n <= count; ++n)
         listing.numbers << n;
-    }
-    listing.end = StoppedAt(n);
-    k = Kept{head, listing};
+    listing.end = StoppedAt(count + 1);
+    k = Kept{head, listing, std::move(fields)};
     return listing;
 }
 
 PlayerCounts CountPlayers(const std::vector<DiaryRecord>& head, const Roster& names, PlayerListKind kind)
 {
     PlayerCounts counts;
+    std::array<bool, kRosterSize> named{};
+    for (int i = 0; i < kRosterSize; ++i)
+        named[size_t(i)] = !names[size_t(i)].trimmed().isEmpty();
     int n = 1;
     for (; !IsEmptyDiaryRecord(RecordAt(head, n)); ++n) {
         const DiaryRecord& r = RecordAt(head, n);
         if (IsErasedMatch(r))
             continue;
         for (int i = 0; i < kRosterSize; ++i)
-            if (!names[i].trimmed().isEmpty())
+            if (named[size_t(i)])
                 counts.count[i] += SlotValue(r, i, kind);
     }
     counts.end = StoppedAt(n);

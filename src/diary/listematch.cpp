@@ -63,11 +63,6 @@ ListeMatch::ListeMatch(QWidget* parent) : QMainWindow(parent)
     CentreForm(this);
 }
 
-namespace {
-// Where a line keeps the number of its match.
-constexpr int kMatchNumberRole = Qt::UserRole;
-} // namespace
-
 void ListeMatch::ShowListing(const MatchListing& listing, const QString& caption)
 {
     // The headings follow the layout of the lines shown: the visiting club
@@ -88,10 +83,11 @@ void ListeMatch::ShowListing(const MatchListing& listing, const QString& caption
         setWindowTitle(caption);
     // The lines go in at once: the list makes room for all of them in one
     // step rather than once per line.
-    const int first = list_->count();
+    if (list_->count() == 0)
+        numbers_.clear();
     list_->addItems(listing.lines);
     for (qsizetype i = 0; i < listing.lines.size(); ++i)
-        list_->item(first + int(i))->setData(kMatchNumberRole, listing.numbers.value(i));
+        numbers_.append(listing.numbers.value(i));
     Forms::Show(this);
 }
 
@@ -101,7 +97,7 @@ void ListeMatch::OpenLine(QListWidgetItem* item)
         return;
     // The number the listing gave the line: the text's number column is
     // cut at four digits and would open match 100 for match 1000.
-    const int n = item->data(kMatchNumberRole).toInt();
+    const int n = numbers_.value(list_->row(item));
     if (auto* matche = Forms::Get<MatchWindowPort>(FormName::DiaryMatch))
         matche->StartAtMatch(n);
     // The caption a player's list gave the window goes with its lines, so
@@ -110,6 +106,7 @@ void ListeMatch::OpenLine(QListWidgetItem* item)
     Forms::Show(Forms::Touch(FormName::DiaryMatch));
     hide();
     list_->clear();
+    numbers_.clear();
 }
 
 void ListeMatch::Retour()
@@ -117,6 +114,7 @@ void ListeMatch::Retour()
     Forms::Show(Forms::Touch(FormName::DiaryMatch));
     hide();
     list_->clear();
+    numbers_.clear();
     setWindowTitle(QString());
 }
 

@@ -30,6 +30,9 @@ protected:
 
 private:
     QListWidget* list_;
+    // The match number of each line, row for row: a number per item would
+    // cost each of a long diary's lines a value of its own.
+    QList<int> numbers_;
     ColumnLines* lines_;
     QStringList headingKeys_; // the column of each heading label
 };

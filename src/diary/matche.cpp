@@ -766,9 +766,10 @@ void Matche::ShowMatchList(MatchLineLayout layout)
     const SharedDiaryHead kept = ReadDiaryHeadKept(CurrentDiaryPath()).value;
     const std::vector<DiaryRecord>& head = *kept;
     const MatchListing listing = ListMatchesKept(kept, layout);
-    ApplyWalkEnd(head, listing.end);
     list->ShowListing(listing);
     hide();
+    // Hidden first: what the walk leaves in the controls is not drawn.
+    ApplyWalkEnd(head, listing.end);
 }
 
 void Matche::ShowPlayerMatches(int slot, PlayerListKind kind, const QString& caption)

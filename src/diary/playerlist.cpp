@@ -140,7 +140,6 @@ void PlayerList::Present(PlayerListKind kind, bool colourPerRank, const Roster& 
 {
     kind_ = kind;
     const KindLook look = LookOf(kind);
-    Forms::Show(this);
     // Every listing starts from empty rows: a shorter list must not keep
     // the end of the one before under its own caption.
     EmptyRows();
@@ -180,6 +179,9 @@ void PlayerList::Present(PlayerListKind kind, bool colourPerRank, const Roster& 
         Picture(look.endPicture)->setVisible(false);
     if (look.caption)
         setWindowTitle(QString::fromUtf8(look.caption));
+    // Shown once its rows are written: the rows emptied and filled again
+    // are painted once, as the list ends, not once more as it began.
+    Forms::Show(this);
 }
 
 void PlayerList::ShowPlayerMatches(int row)

@@ -45,6 +45,34 @@ TEST_F(DiaryHeadKept, AnUnchangedDiaryHandsOutTheSameRecords)
     EXPECT_EQ(ReadDiaryHeadKept(Path("ETE.zrd")).value, first);
 }
 
+TEST_F(DiaryHeadKept, RecordsHandedOutStayAsTheyWereRead)
+{
+    // A report still holding the records of one read while the diary
+    // changes and is read again: its records are those it was given.
+    Write("ETE.zrd", 1, Match("Equipe A", "Lyon", "3", "1"));
+    Write("ETE.zrd", 2, Match("Nice", "Equipe A", "1", "1", 2, 1, {{0, "2"}}));
+    Write("ETE.zrd", 3, Match("Equipe A", "Metz", "0", "2"));
+    const SharedDiaryHead first = ReadDiaryHeadKept(Path("ETE.zrd")).value;
+    const std::vector<DiaryRecord> asRead = *first;
+    ASSERT_EQ(ListMatchesKept(first, MatchLineLayout::ScoresAfterTeams).lines.size(), 3);
+
+    Write("ETE.zrd", 2, Match("Nice", "Equipe A", "4", "1", 2, 1, {{0, "2"}}));
+    const SharedDiaryHead second = ReadDiaryHeadKept(Path("ETE.zrd")).value;
+    EXPECT_TRUE(*first == asRead);
+    ASSERT_EQ(second->size(), 3u);
+    EXPECT_EQ((*second)[1].HomeScore, QStringLiteral("4 "));
+    EXPECT_TRUE((*second)[0] == asRead[0]);
+    EXPECT_TRUE((*second)[2] == asRead[2]);
+
+    // And once nobody holds them any more, the next reads are still the
+    // file's, record for record, list for list.
+    const std::vector<DiaryRecord> secondAsRead = *second;
+    Write("ETE.zrd", 3, Match("Equipe A", "Brest", "0", "2"));
+    EXPECT_TRUE(*second == secondAsRead);
+    ExpectFresh("ETE.zrd", "match 3 changed");
+    ExpectFresh("ETE.zrd", "read again");
+}
+
 TEST_F(DiaryHeadKept, EveryChangeBetweenTwoReportsIsSeen)
 {
     // One diary changed step after step, with a second league's diary
@@ -213,6 +241,47 @@ TEST_F(DiaryHeadKept, TheKeptMatchListIsTheListOfTheFileAfterEachChange)
              Write("ETE.zrd", 1, r);
          }},
         {"a fourth match", "ETE.zrd", [&] { Write("ETE.zrd", 4, nice); }},
+        // Each field of a line changed alone, and fields no line shows.
+        {"match 4's home club", "ETE.zrd",
+         [&] {
+             DiaryRecord r = nice;
+             r.HomeTeam = QStringLiteral("Nimes       ");
+             Write("ETE.zrd", 4, r);
+         }},
+        {"match 4's visitors", "ETE.zrd",
+         [&] {
+             DiaryRecord r = nice;
+             r.HomeTeam = QStringLiteral("Nimes       ");
+             r.AwayTeam = QStringLiteral("Equipe B    ");
+             Write("ETE.zrd", 4, r);
+         }},
+        {"match 2's visitors' score", "ETE.zrd",
+         [&] {
+             DiaryRecord r = nice;
+             r.HomeScore = QStringLiteral("5 ");
+             r.AwayScore = QStringLiteral("7 ");
+             Write("ETE.zrd", 2, r);
+         }},
+        {"match 3's result", "ETE.zrd",
+         [&] {
+             DiaryRecord r = lyon;
+             r.MatchResult = 2;
+             Write("ETE.zrd", 3, r);
+         }},
+        {"match 3's result taken away", "ETE.zrd",
+         [&] {
+             DiaryRecord r = lyon;
+             r.MatchResult = -1;
+             Write("ETE.zrd", 3, r);
+         }},
+        {"match 3's goals and comment", "ETE.zrd",
+         [&] {
+             DiaryRecord r = lyon;
+             r.MatchResult = -1;
+             r.PlayerGoals[0] = QStringLiteral("4 ");
+             r.Comments = QStringLiteral("Pluie").leftJustified(kDiaryCommentWidth);
+             Write("ETE.zrd", 3, r);
+         }},
         {"match 3 erased", "ETE.zrd", [&] { Write("ETE.zrd", 3, ErasedMatch()); }},
         {"cut inside match 2", "ETE.zrd",
          [&] {

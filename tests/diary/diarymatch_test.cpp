@@ -1,4 +1,5 @@
 #include "diary/diarymatch.h"
+#include "store/texts.h"
 #include "support/corefixtures.h"
 
 #include <gtest/gtest.h>
@@ -170,4 +171,56 @@ TEST(DiaryMatch, RosterNamesAndErasedMatches)
     MatchShown expected;
     expected.names = TypedMatch().names;
     EXPECT_EQ(cleared, expected);
+}
+
+TEST(DiaryMatch, TheReportsCountWhatTheBoxesShow)
+{
+    // A player's goals field as files hold it: padded, typed over two
+    // characters by another program, cut by a zero byte, never written.
+    const struct {
+        QString stored;
+        int goals;
+    } goals[] = {
+        {QStringLiteral("3 "), 3},
+        {QStringLiteral(" 3"), 0},
+        {QStringLiteral("12"), 1},
+        {QString(2, QChar(0)), 0},
+        {QStringLiteral("9") + QChar(0), 9},
+        {QChar(0) + QStringLiteral("4"), 0},
+        {QString(), 0},
+        {QStringLiteral("  "), 0},
+    };
+    MatchShown named;
+    named.names[0] = QStringLiteral("MOI");
+    for (const auto& g : goals) {
+        DiaryRecord r = RecordFromShown(TypedMatch(), DiaryRecord());
+        r.PlayerGoals[0] = g.stored;
+        EXPECT_EQ(PlayerGoalsValue(g.stored), g.goals) << g.stored.toStdString();
+        // The count is that of the box the match window fills from it.
+        EXPECT_EQ(PlayerGoalsValue(g.stored), ScoreValue(ShownAfterRead(named, r, 2).goals[0]))
+            << g.stored.toStdString();
+    }
+
+    // Team fields: an erased match holds blanks before any zero byte, and
+    // has a sixth character (else it is a record never written).
+    const QString zeros(6, QChar(0));
+    const struct {
+        QString home, away;
+        bool erased;
+    } teams[] = {
+        {QString(12, QLatin1Char(' ')), QString(12, QLatin1Char(' ')), true},
+        {QString(6, QLatin1Char(' ')) + zeros, QString(12, QLatin1Char(' ')), true},
+        {QChar(0) + QString(11, QLatin1Char(' ')), QString(12, QLatin1Char(' ')), true},
+        {QStringLiteral("  a") + QString(9, QLatin1Char(' ')), QString(12, QLatin1Char(' ')), false},
+        {QString(12, QLatin1Char(' ')), QStringLiteral("Lyon        "), false},
+        {QString(12, QChar(0)), QString(12, QChar(0)), false},
+        {QString(5, QLatin1Char(' ')) + QChar(0) + QString(6, QLatin1Char(' ')),
+         QString(5, QLatin1Char(' ')) + QChar(0) + QString(6, QLatin1Char(' ')), false},
+    };
+    for (const auto& t : teams) {
+        DiaryRecord r = RecordFromShown(TypedMatch(), DiaryRecord());
+        r.HomeTeam = t.home;
+        r.AwayTeam = t.away;
+        EXPECT_EQ(IsErasedMatch(r), t.erased) << t.home.toStdString() << "|" << t.away.toStdString();
+    }
 }

@@ -172,3 +172,32 @@ TEST_F(DiaryReportsFreshTest, EachLeagueListsItsOwnDiaryOneAfterTheOther)
     ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
     EXPECT_EQ(ListedTeams().value(0), QStringLiteral("EQUIPE A-LYON"));
 }
+
+TEST_F(DiaryReportsFreshTest, ADiaryCutShortOrLengthenedByAnotherProgramListsWhatItHolds)
+{
+    WriteThreeMatches();
+    OpenWithDiary();
+    ASSERT_EQ(ListedTeams(), (QStringList{"EQUIPE A-LYON", "NICE-EQUIPE A", "EQUIPE A-METZ"}));
+    ASSERT_EQ(Scorers(), (QStringList{"MOI 3", "PAUL 1"}));
+    const QString path = Path(QStringLiteral("ETE.zrd"));
+
+    // Match 3 gone: the file ends after match 2.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.resize(2 * kDiaryRecordSize));
+    }
+    EXPECT_EQ(ListedTeams(), (QStringList{"EQUIPE A-LYON", "NICE-EQUIPE A"}));
+    EXPECT_EQ(Scorers(), (QStringList{"MOI 3", "PAUL 1"}));
+
+    // Two matches added behind it, PAUL scoring twice in the last one.
+    DiaryRecord rodez = Stored(2);
+    rodez.HomeTeam = QStringLiteral("Rodez       ");
+    DiaryRecord sedan = Stored(1);
+    sedan.HomeTeam = QStringLiteral("Sedan       ");
+    sedan.PlayerGoals[0] = QStringLiteral("  ");
+    sedan.PlayerGoals[1] = QStringLiteral("2 ");
+    ASSERT_TRUE(RecordFile::Write(path, kDiaryRecordSize, 3, EncodeDiary(rodez)));
+    ASSERT_TRUE(RecordFile::Write(path, kDiaryRecordSize, 4, EncodeDiary(sedan)));
+    EXPECT_EQ(ListedTeams(), (QStringList{"EQUIPE A-LYON", "NICE-EQUIPE A", "RODEZ-EQUIPE A", "SEDAN-LYON"}));
+    EXPECT_EQ(Scorers(), (QStringList{"MOI 4", "PAUL 3"}));
+}

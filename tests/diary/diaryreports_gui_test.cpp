@@ -399,3 +399,44 @@ TEST_F(DiaryReportsGuiTest, EqualNamesInTheFileKeepARowEachAndTheirOwnMatches)
     EXPECT_TRUE(LineTexts()[1].startsWith(QStringLiteral(" 2   ")));
     Trigger(FormName::MatchList, "mnRetour");
 }
+
+// The whole diary, then one player's matches, then the whole diary again in
+// the same window, each left another way: a line opens its own listing's
+// match, never the one at its row in the listing before.
+TEST_F(DiaryReportsGuiTest, EachListingsLinesOpenTheirOwnMatches)
+{
+    WriteThreeMatches();
+    OpenWithDiary();
+    auto openLine = [&](int row) {
+        const QPoint at = Lines()->visualItemRect(Lines()->item(row)).center();
+        QTest::mouseClick(Lines()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Lines()->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    };
+
+    Key(Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window(FormName::MatchList)));
+    ASSERT_EQ(Lines()->count(), 3);
+    Trigger(FormName::MatchList, "mnRetour");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+
+    // PAUL played matches 1 and 3: his second line is match 3.
+    Key(Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window(FormName::Scorers)));
+    ASSERT_EQ(ListLabel(FormName::Scorers, 1, 0)->text(), QStringLiteral("PAUL"));
+    QTest::mouseClick(ListLabel(FormName::Scorers, 1, 0), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window(FormName::MatchList)));
+    ASSERT_EQ(Lines()->count(), 2);
+    ASSERT_TRUE(LineTexts()[1].startsWith(QStringLiteral(" 3   ")));
+    openLine(1);
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(Diary().StartMatch, 3);
+
+    // Left by a double click, then the whole diary: line 2 is match 2.
+    Key(Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window(FormName::MatchList)));
+    ASSERT_EQ(Lines()->count(), 3);
+    openLine(1);
+    EXPECT_EQ(Number()->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(Diary().StartMatch, 2);
+}

@@ -255,6 +255,35 @@ TEST(DiaryReports, BalanceSheetsOfAFixtureOfFiveMatches)
     EXPECT_EQ(longName.goalsForHome, 2);
 }
 
+TEST(DiaryReports, EachSheetComparesTheMatchesWithItsOwnTeam)
+{
+    // The same spellings again and again in one diary, and one sheet after
+    // the other for two leagues whose own team is a different club of it.
+    const std::vector<DiaryRecord> head = Head({
+        Match("Moi fc", "Lyon", "2", "1"),
+        Match("Lyon", "MOI FC", "0", "3"),
+        Match("Moi fc", "Lyon", "1", "1"),
+        Match("Lyon", "Moi fc", "4", "0"),
+    });
+    const struct {
+        const char* team;
+        int goalsFor, home, away, against;
+    } sheets[] = {
+        {"moi fc", 6, 3, 3, 6},
+        {"Lyon", 6, 4, 2, 6},
+        {"Nantes", 0, 0, 0, 0},
+        {"MOI FC", 6, 3, 3, 6},
+    };
+    for (const auto& s : sheets) {
+        const BalanceCounts c = CountBalance(head, BalanceVariant::General, 0, QString::fromLatin1(s.team));
+        EXPECT_EQ(c.matches, 4) << s.team;
+        EXPECT_EQ(c.goalsFor, s.goalsFor) << s.team;
+        EXPECT_EQ(c.goalsForHome, s.home) << s.team;
+        EXPECT_EQ(c.goalsForAway, s.away) << s.team;
+        EXPECT_EQ(c.goalsAgainst, s.against) << s.team;
+    }
+}
+
 TEST(DiaryReports, BalanceWalksPassOverErasedMatchesAndCountEveryMatch)
 {
     const QString team = QStringLiteral("MOI");

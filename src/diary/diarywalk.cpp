@@ -5,8 +5,6 @@
 #include "store/recordfile.h"
 #include "store/texts.h"
 
-#include <QFile>
-
 namespace {
 
 // A zero byte of a damaged record shows as a blank in a list line.
@@ -71,36 +69,6 @@ KeptHead& Kept()
     return kept;
 }
 
-// The first `maxBytes` bytes of the file at `path` into `into`, as
-// RecordFile::ReadPrefix reads them, in the room `into` already has: a diary
-// of thousands of matches is megabytes, and fresh room at every read costs
-// more than reading into it. False when the file is there and cannot be read.
-bool ReadPrefixInto(const QString& path, qint64 maxBytes, QByteArray& into)
-{
-    into.resize(0);
-    QFile file(path);
-    const RecordFile::Kind kind = RecordFile::KindOf(path);
-    const bool ok =
-        kind == RecordFile::Kind::Missing || (kind == RecordFile::Kind::Regular && file.open(QIODevice::ReadOnly));
-    if (kind != RecordFile::Kind::Regular || !ok || maxBytes <= 0)
-        return ok;
-    const qint64 size = qMin(maxBytes, file.size());
-    if (into.capacity() < size)
-        into.reserve(size);
-    // Up to the end of the file, even one that grows while it is read.
-    qint64 got = 0;
-    while (got < maxBytes) {
-        const qint64 room = qMin(maxBytes - got, qMax<qint64>(size - got, 4096));
-        into.resize(got + room);
-        const qint64 n = file.read(into.data() + got, room);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    into.resize(got);
-    return true;
-}
-
 } // namespace
 
 ReadResult<SharedDiaryHead> ReadDiaryHeadKept(const QString& path)
@@ -108,7 +76,8 @@ ReadResult<SharedDiaryHead> ReadDiaryHeadKept(const QString& path)
     // What the file holds now; its room is that of the bytes read the time
     // before last, handed back below.
     static QByteArray bytes;
-    const bool readable = ReadPrefixInto(path, RecordFile::kMaxRewrite, bytes);
+    bool readable = true;
+    RecordFile::ReadPrefixInto(path, RecordFile::kMaxRewrite, bytes, &readable);
     KeptHead& kept = Kept();
     if (kept.records && bytes == kept.bytes)
         return {kept.records, readable};

@@ -768,7 +768,8 @@ void Matche::ShowMatchList(MatchLineLayout layout)
     const MatchListing listing = ListMatchesKept(kept, layout);
     list->ShowListing(listing);
     hide();
-    // Hidden first: what the walk leaves in the controls is not drawn.
+    // Hidden first, as the player lists do: the controls of a hidden window
+    // keep no account of what to repaint while the walk's end is put in them.
     ApplyWalkEnd(head, listing.end);
 }
 

@@ -179,8 +179,8 @@ void PlayerList::Present(PlayerListKind kind, bool colourPerRank, const Roster& 
         Picture(look.endPicture)->setVisible(false);
     if (look.caption)
         setWindowTitle(QString::fromUtf8(look.caption));
-    // Shown once its rows are written: the rows emptied and filled again
-    // are painted once, as the list ends, not once more as it began.
+    // Shown once its rows are written: the labels of a hidden window keep
+    // no account of what to repaint while they are emptied and filled again.
     Forms::Show(this);
 }
 

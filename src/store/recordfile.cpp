@@ -199,6 +199,16 @@ QByteArray Read(const QString& path, int recordLength, int n, bool createIfMissi
 
 QByteArray ReadPrefix(const QString& path, qint64 maxBytes, bool* readable)
 {
+    QByteArray bytes;
+    ReadPrefixInto(path, maxBytes, bytes, readable);
+    return bytes;
+}
+
+void ReadPrefixInto(const QString& path, qint64 maxBytes, QByteArray& into, bool* readable)
+{
+    // What each read past the size the file announced asks for.
+    constexpr qint64 kReadStep = 4096;
+    into.resize(0); // keeps its room
     // One look at the path and one open, whatever is asked.
     QFile file(path);
     const Kind kind = KindOf(path);
@@ -206,8 +216,23 @@ QByteArray ReadPrefix(const QString& path, qint64 maxBytes, bool* readable)
     if (readable)
         *readable = ok;
     if (kind != Kind::Regular || !ok || maxBytes <= 0)
-        return {};
-    return file.read(maxBytes);
+        return;
+    const qint64 size = qMin(maxBytes, file.size());
+    // Room for the file and for the look past its end that finds it ended.
+    const qint64 needed = qMin(maxBytes, size + kReadStep);
+    if (into.capacity() < needed)
+        into.reserve(needed);
+    // Up to the end of the file, even one that grows while it is read.
+    qint64 got = 0;
+    while (got < maxBytes) {
+        const qint64 room = qMin(maxBytes - got, qMax<qint64>(size - got, kReadStep));
+        into.resize(got + room);
+        const qint64 n = file.read(into.data() + got, room);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    into.resize(got);
 }
 
 bool Write(const QString& path, int recordLength, int n, const QByteArray& record)

@@ -36,6 +36,11 @@ QByteArray Read(const QString& path, int recordLength, int n, bool createIfMissi
 // for a missing or unreadable file. Nothing is created. With `readable`, it
 // tells whether the file could be read (a missing one can: it is empty).
 QByteArray ReadPrefix(const QString& path, qint64 maxBytes, bool* readable = nullptr);
+// The same bytes into `into`, whatever it held, in the room it already has:
+// a caller that reads a file of megabytes again and again hands back the
+// same array each time instead of taking fresh room for every read. A file
+// that grows while it is read is read up to its end, at most `maxBytes`.
+void ReadPrefixInto(const QString& path, qint64 maxBytes, QByteArray& into, bool* readable = nullptr);
 
 // Saves record n after applying the empty-file rule; a gap between the end
 // of the file and the record is filled with zeros. A record that the file

@@ -3,7 +3,10 @@
 #include "matche_fixture.h"
 #include "support/childtest.h"
 
+#include <QListWidget>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -75,7 +78,62 @@ TEST_F(DiaryFaultsTest, DISABLED_DiarySavesUnderAFileSizeLimit)
     EXPECT_EQ(Stored(1).PlayerName[5], QStringLiteral("JEAN        "));
 }
 
+// The reports save the match shown before they read the diary: a save the
+// system refuses leaves the user on the match he typed, and opens no report.
+TEST_F(DiaryFaultsTest, DISABLED_ReportsUnderAFileSizeLimit)
+{
+    OpenWithRoster();
+    TypeMatch(QStringLiteral("Alpha"), QStringLiteral("Moi"), QStringLiteral("1"), QStringLiteral("0"));
+    Key(Qt::Key_F12);
+    ASSERT_EQ(Number()->text(), QStringLiteral(" 2"));
+    TypeMatch(QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("3"), QStringLiteral("2"));
+    const QByteArray before = DiaryBytes();
+    const QStringList files = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    LimitFileSize(kDiaryRecordSize + 10);
+
+    const struct {
+        const char* command;
+        QString report; // the window it would open
+        std::function<void()> give;
+    } commands[] = {
+        {"F9", FormName::MatchList, [&] { Key(Qt::Key_F9); }},
+        {"Bilan", FormName::Balance,
+         [&] { QTest::mouseClick(M<QPushButton>(QStringLiteral("BilanBT")), Qt::LeftButton); }},
+        {"F8", FormName::Scorers, [&] { Key(Qt::Key_F8); }},
+    };
+    for (const auto& c : commands) {
+        const int shown = services_.messages.size();
+        c.give();
+        QApplication::processEvents();
+        ExpectRefused(c.command, shown);
+        EXPECT_TRUE(MatchWindow()->isVisible()) << c.command;
+        QWidget* report = Forms::Loaded(c.report);
+        EXPECT_TRUE(report == nullptr || !report->isVisible()) << c.command;
+        EXPECT_EQ(Number()->text(), QStringLiteral(" 2")) << c.command;
+        EXPECT_EQ(Team(0)->text(), QStringLiteral("Paris")) << c.command;
+        EXPECT_EQ(Team(1)->text(), QStringLiteral("Lyon")) << c.command;
+        EXPECT_EQ(ScoreBox(0)->text(), QStringLiteral("3")) << c.command;
+        EXPECT_EQ(ScoreBox(1)->text(), QStringLiteral("2")) << c.command;
+        EXPECT_EQ(DiaryBytes(), before) << c.command;
+        EXPECT_EQ(Diary().MatchNo, 2) << c.command;
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), files);
+
+    // Once the system lets it, the match is saved and the list shows it.
+    LimitFileSize(1 << 20);
+    Key(Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Forms::Loaded(FormName::MatchList)));
+    EXPECT_EQ(Stored(2).HomeTeam, QStringLiteral("Paris       "));
+    EXPECT_EQ(Find<QListWidget>(FormName::MatchList, QStringLiteral("Listematches"))->count(), 2);
+    EXPECT_FALSE(MatchWindow()->isVisible());
+}
+
 TEST(DiaryFaults, DiarySavesRefusedByTheSystemAreToldAndKeepTheFile)
 {
     EXPECT_TRUE(ChildTestPasses("DiaryFaultsTest.DISABLED_DiarySavesUnderAFileSizeLimit"));
+}
+
+TEST(DiaryFaults, ReportsAfterARefusedSaveOpenNothingAndKeepTheMatch)
+{
+    EXPECT_TRUE(ChildTestPasses("DiaryFaultsTest.DISABLED_ReportsUnderAFileSizeLimit"));
 }

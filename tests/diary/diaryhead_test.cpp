@@ -52,25 +52,42 @@ TEST_F(DiaryHeadKept, RecordsHandedOutStayAsTheyWereRead)
     Write("ETE.zrd", 1, Match("Equipe A", "Lyon", "3", "1"));
     Write("ETE.zrd", 2, Match("Nice", "Equipe A", "1", "1", 2, 1, {{0, "2"}}));
     Write("ETE.zrd", 3, Match("Equipe A", "Metz", "0", "2"));
-    const SharedDiaryHead first = ReadDiaryHeadKept(Path("ETE.zrd")).value;
-    const std::vector<DiaryRecord> asRead = *first;
-    ASSERT_EQ(ListMatchesKept(first, MatchLineLayout::ScoresAfterTeams).lines.size(), 3);
+    {
+        const SharedDiaryHead first = ReadDiaryHeadKept(Path("ETE.zrd")).value;
+        const std::vector<DiaryRecord> asRead = *first;
+        ASSERT_EQ(ListMatchesKept(first, MatchLineLayout::ScoresAfterTeams).lines.size(), 3);
 
-    Write("ETE.zrd", 2, Match("Nice", "Equipe A", "4", "1", 2, 1, {{0, "2"}}));
-    const SharedDiaryHead second = ReadDiaryHeadKept(Path("ETE.zrd")).value;
-    EXPECT_TRUE(*first == asRead);
-    ASSERT_EQ(second->size(), 3u);
-    EXPECT_EQ((*second)[1].HomeScore, QStringLiteral("4 "));
-    EXPECT_TRUE((*second)[0] == asRead[0]);
-    EXPECT_TRUE((*second)[2] == asRead[2]);
+        Write("ETE.zrd", 2, Match("Nice", "Equipe A", "4", "1", 2, 1, {{0, "2"}}));
+        const SharedDiaryHead second = ReadDiaryHeadKept(Path("ETE.zrd")).value;
+        EXPECT_TRUE(*first == asRead);
+        ASSERT_EQ(second->size(), 3u);
+        EXPECT_EQ((*second)[1].HomeScore, QStringLiteral("4 "));
+        EXPECT_TRUE((*second)[0] == asRead[0]);
+        EXPECT_TRUE((*second)[2] == asRead[2]);
 
-    // And once nobody holds them any more, the next reads are still the
-    // file's, record for record, list for list.
-    const std::vector<DiaryRecord> secondAsRead = *second;
-    Write("ETE.zrd", 3, Match("Equipe A", "Brest", "0", "2"));
-    EXPECT_TRUE(*second == secondAsRead);
-    ExpectFresh("ETE.zrd", "match 3 changed");
+        // Another change read while both reports still hold theirs.
+        const std::vector<DiaryRecord> secondAsRead = *second;
+        Write("ETE.zrd", 3, Match("Equipe A", "Brest", "0", "2"));
+        ExpectFresh("ETE.zrd", "match 3 changed");
+        EXPECT_TRUE(*first == asRead);
+        EXPECT_TRUE(*second == secondAsRead);
+        EXPECT_EQ((*second)[2].AwayTeam, QStringLiteral("Metz        "));
+    }
+
+    // Once nobody holds them any more, the next reads take the last read's
+    // records over, and are still the file's, record for record, list for
+    // list: a record changed, one added, the file cut short.
+    Write("ETE.zrd", 1, Match("Equipe A", "Lens", "5", "0"));
+    ExpectFresh("ETE.zrd", "match 1 changed");
     ExpectFresh("ETE.zrd", "read again");
+    Write("ETE.zrd", 4, Match("Rennes", "Equipe A", "2", "2"));
+    ExpectFresh("ETE.zrd", "match 4 added");
+    {
+        QFile f(Path("ETE.zrd"));
+        ASSERT_TRUE(f.resize(2 * kDiaryRecordSize));
+    }
+    ExpectFresh("ETE.zrd", "cut after match 2");
+    EXPECT_EQ(ReadDiaryHeadKept(Path("ETE.zrd")).value->size(), 2u);
 }
 
 TEST_F(DiaryHeadKept, EveryChangeBetweenTwoReportsIsSeen)

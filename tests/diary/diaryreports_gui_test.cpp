@@ -295,6 +295,78 @@ TEST_F(DiaryReportsGuiTest, BalanceSheetsFromTheButtonsTheMenusAndADoubleClick)
     EXPECT_FALSE(Window(sheet)->isVisible());
 }
 
+// One sheet after another in the same window: every label shows the sheet
+// it is on, a count, a ratio or a percentage back at "0" when the new sheet
+// has nothing to divide by, and the player's name label sized to the name.
+TEST_F(DiaryReportsGuiTest, EachBalanceSheetReplacesTheLabelsOfTheSheetBefore)
+{
+    std::vector<DiaryRecord> matches = {
+        Match("Equipe A", "Lyon", "3", "1", 1, 0, {{0, "2"}, {1, "1", true, true}}),
+        Match("Nice", "Equipe A", "1", "1", 2, 1, {{0, "1"}, {2, "", true, false, true}}),
+        Match("Equipe A", "Metz", "0", "2", 0, 2, {{1, "", true, false, false, true}}),
+    };
+    WriteDiary(Path(QStringLiteral("ETE.zrd")), matches, RosterOf({"MAXIMILIEN", "PAUL", "JEAN", "LUC"}));
+    OpenWithDiary();
+    const QString sheet = FormName::Balance;
+    const QChar dp = SystemDecimalPoint();
+    auto label = [&](const char* name, int i) {
+        return In<QLabel>(sheet, Indexed(QString::fromLatin1(name), i))->text();
+    };
+    auto decimal = [&](const char* whole, const char* fraction) {
+        return QString::fromLatin1(whole) + dp + QString::fromLatin1(fraction);
+    };
+    auto nameLabel = [&] { return In<QLabel>(sheet, QStringLiteral("Label1(0)")); };
+    // Label4: 0 goals, 1 matches, 2 goals per match; Label5: 0 share of the
+    // team's goals, 1 share of its matches, 2 and 3 matches without a goal
+    // and with one, 11 matches won, all out of the matches he played.
+    const struct {
+        const char* label;
+        int i;
+        const char *first, *second; // MAXIMILIEN's general sheet, then LUC's
+    } cells[] = {
+        {"Label4", 0, " 3", " 0"},      {"Label4", 1, " 2", " 0"},      {"Label4", 2, "1,50", "0"},
+        {"Label5", 0, "75,00", "0,00"}, {"Label5", 1, "66,67", "0,00"}, {"Label5", 2, "0,00", "0"},
+        {"Label5", 3, "50,00", "0"},    {"Label5", 11, "50,00", "0"},   {"Label4", 21, " 1", " 0"},
+    };
+    auto expectSheet = [&](bool first) {
+        for (const auto& c : cells) {
+            const QString want = QString::fromLatin1(first ? c.first : c.second).replace(QLatin1Char(','), dp);
+            EXPECT_EQ(label(c.label, c.i), want) << c.label << "(" << c.i << ")";
+        }
+        // The team's half is the same on both sheets.
+        EXPECT_EQ(label("Label4", 12), QStringLiteral(" 4"));
+        EXPECT_EQ(label("Label4", 13), QStringLiteral(" 3"));
+        EXPECT_EQ(label("Label4", 14), first ? decimal("1", "33") : decimal("1", "333"));
+    };
+
+    Click(FormName::DiaryMatch, "BilanBT");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window(sheet)));
+    ASSERT_EQ(nameLabel()->text(), QStringLiteral("MAXIMILIEN"));
+    expectSheet(true);
+    const int longWidth = nameLabel()->width();
+    EXPECT_EQ(longWidth, nameLabel()->sizeHint().width());
+    Click(sheet, "Command1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+
+    // LUC never played: nothing to divide by.
+    QTest::mouseDClick(Name(3), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window(sheet)));
+    ASSERT_EQ(Window(sheet)->windowTitle(), QStringLiteral("Bilan général de LUC par rapport à l'équipe de EQUIPE A"));
+    expectSheet(false);
+    EXPECT_EQ(nameLabel()->text(), QStringLiteral("LUC"));
+    EXPECT_EQ(nameLabel()->width(), nameLabel()->sizeHint().width());
+    EXPECT_LT(nameLabel()->width(), longWidth);
+    Click(sheet, "Command1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+
+    // And back to the first sheet: its numbers and its name's size again.
+    Click(FormName::DiaryMatch, "BilanBT");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window(sheet)));
+    expectSheet(true);
+    EXPECT_EQ(nameLabel()->width(), longWidth);
+    Click(sheet, "Command1");
+}
+
 // The number column of a line is five characters wide: a line's number is
 // the match it opens, however many digits it has.
 TEST_F(DiaryReportsGuiTest, ADoubleClickOpensTheMatchOfItsLineBeyondMatch999)

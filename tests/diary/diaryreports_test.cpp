@@ -4,7 +4,9 @@
 #include "diary_fixture.h"
 #include "support/corefixtures.h"
 
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +283,72 @@ TEST(DiaryReports, EachSheetComparesTheMatchesWithItsOwnTeam)
         EXPECT_EQ(c.goalsForHome, s.home) << s.team;
         EXPECT_EQ(c.goalsForAway, s.away) << s.team;
         EXPECT_EQ(c.goalsAgainst, s.against) << s.team;
+    }
+}
+
+// A diary written by other hands stores one club in several spellings: in
+// capitals, with blanks or with zero bytes after the name, with or without
+// its accent. Every sheet, one after the other over the same records, takes
+// a stored name for its team exactly when both are the same once trimmed, in
+// capitals and cut to the diary's twelve characters; a name followed by zero
+// bytes is not the name followed by blanks.
+TEST(DiaryReports, EachSheetTellsItsTeamFromEveryStoredSpelling)
+{
+    auto field = [](const char* bytes, int size) {
+        QByteArray f(bytes, size);
+        return f + QByteArray(kDiaryTeamWidth - f.size(), ' ');
+    };
+    const QByteArray moiCaps = field("MOI FC", 6);
+    const QByteArray moiNul = QByteArray("Moi fc") + QByteArray(6, '\0');
+    const QByteArray moiBlank = field("Moi fc", 6);
+    const QByteArray evianAccent = field("\xC9vian", 5);
+    const QByteArray evianCaps = field("\xC9VIAN", 5);
+    const QByteArray evianSmall = field("\xE9vian", 5);
+    const QByteArray evianPlain = field("Evian", 5);
+    const QByteArray lyon = field("Lyon", 4);
+    const struct {
+        QByteArray home, away;
+        const char *homeScore, *awayScore;
+    } matches[] = {
+        {moiCaps, lyon, "2", "1"},       {lyon, moiNul, "0", "3"},       {evianAccent, moiCaps, "1", "4"},
+        {evianCaps, moiBlank, "2", "0"}, {moiNul, evianSmall, "5", "1"}, {evianPlain, moiCaps, "3", "3"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ETE.zrd"));
+    QByteArray bytes;
+    for (const auto& m : matches) {
+        QByteArray record = EncodeDiary(Match("A", "B", m.homeScore, m.awayScore));
+        record.replace(4, kDiaryTeamWidth, m.home);
+        record.replace(4 + kDiaryTeamWidth, kDiaryTeamWidth, m.away);
+        bytes += record;
+    }
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    const std::vector<DiaryRecord> head = ReadDiaryHead(path).value;
+    ASSERT_EQ(head.size(), 6u);
+    ASSERT_EQ(head[1].AwayTeam, QStringLiteral("Moi fc") + QString(6, QChar(0)));
+    ASSERT_EQ(head[2].HomeTeam, QStringLiteral("\u00C9vian       "));
+
+    const struct {
+        QString team;
+        int goalsFor, home, away, against;
+    } sheets[] = {
+        {QStringLiteral("Moi FC"), 9, 2, 7, 7},     {QStringLiteral("\u00C9vian"), 4, 3, 1, 9},
+        {QStringLiteral("Lyon"), 1, 0, 1, 5},       {QStringLiteral("MOI FC  "), 9, 2, 7, 7},
+        {QStringLiteral("Evian"), 3, 3, 0, 3},      {QStringLiteral("Moi fc") + QString(6, QChar(0)), 8, 5, 3, 1},
+        {QStringLiteral("\u00E9VIAN"), 4, 3, 1, 9}, {QStringLiteral("Nantes"), 0, 0, 0, 0},
+    };
+    for (const auto& s : sheets) {
+        SCOPED_TRACE(s.team.toStdString());
+        const BalanceCounts c = CountBalance(head, BalanceVariant::General, 0, s.team);
+        EXPECT_EQ(c.matches, 6);
+        EXPECT_EQ(c.goalsFor, s.goalsFor);
+        EXPECT_EQ(c.goalsForHome, s.home);
+        EXPECT_EQ(c.goalsForAway, s.away);
+        EXPECT_EQ(c.goalsAgainst, s.against);
     }
 }
 

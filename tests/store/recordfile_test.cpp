@@ -151,3 +151,56 @@ TEST_F(RecordFileTest, DayRecordsThroughTheLeagueState)
     EXPECT_EQ(FileBytes(Path("ETE.zrj")).left(86), QByteArray(" ") + QByteArray(85, '\0'));
     League() = LeagueState{};
 }
+
+// One array read into again and again, as the diary's reports do, with other
+// files in between: each read holds exactly what a fresh read of that file
+// gives, never a byte of the file read before.
+TEST_F(RecordFileTest, ReadsIntoOneArrayHoldOnlyTheFileReadLast)
+{
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    write("LONG.zrd", QByteArray(3 * 640, 'L'));
+    write("SHORT.zrd", QByteArray(640, 'S') + QByteArray(5, '\0'));
+    write("EMPTY.zrd", QByteArray());
+    ASSERT_TRUE(QDir().mkdir(Path("FOLDER.zrd")));
+
+    const struct {
+        const char* file;
+        qint64 max;
+        qsizetype size;
+        bool readable;
+    } reads[] = {
+        {"LONG.zrd", RecordFile::kMaxRewrite, 3 * 640, true},
+        {"SHORT.zrd", RecordFile::kMaxRewrite, 645, true},
+        {"LONG.zrd", 1000, 1000, true},
+        {"MISSING.zrd", RecordFile::kMaxRewrite, 0, true},
+        {"LONG.zrd", RecordFile::kMaxRewrite, 3 * 640, true},
+        {"FOLDER.zrd", RecordFile::kMaxRewrite, 0, false},
+        {"SHORT.zrd", 0, 0, true},
+        {"LONG.zrd", RecordFile::kMaxRewrite, 3 * 640, true},
+        {"EMPTY.zrd", RecordFile::kMaxRewrite, 0, true},
+        {"SHORT.zrd", RecordFile::kMaxRewrite, 645, true},
+    };
+    QByteArray into(7000, 'x'); // what the array held before its first read
+    for (const auto& r : reads) {
+        SCOPED_TRACE(std::string(r.file) + " up to " + std::to_string(r.max));
+        bool readable = !r.readable;
+        RecordFile::ReadPrefixInto(Path(r.file), r.max, into, &readable);
+        EXPECT_EQ(readable, r.readable);
+        ASSERT_EQ(into.size(), r.size);
+        EXPECT_EQ(into, FileBytes(Path(r.file)).left(r.size));
+        bool alone = !r.readable;
+        EXPECT_EQ(RecordFile::ReadPrefix(Path(r.file), r.max, &alone), into);
+        EXPECT_EQ(alone, r.readable);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("MISSING.zrd"))); // nothing created
+
+    // A file no longer than the array's room is read into that room.
+    const char* const before = into.constData();
+    RecordFile::ReadPrefixInto(Path("LONG.zrd"), RecordFile::kMaxRewrite, into);
+    EXPECT_EQ(into, QByteArray(3 * 640, 'L'));
+    EXPECT_EQ(into.constData(), before);
+}

@@ -14,6 +14,8 @@
 // the lines) are taken as still valid and left out. "full_yardstick_us" and
 // "ratio_full" are measured against a repaint of every control of the
 // window, which is what the user sees redrawn when all of it changes.
+// Commands that open a window also give "reshow_us" and "ratio_reshow":
+// against the same window, already filled, hidden and shown again.
 //
 // The league folder is a RAM file system (/dev/shm) unless ZORVANE_BENCH_DIR
 // names another folder: run once with it on disk to see the cost of the sync
@@ -191,9 +193,13 @@ void RepaintEveryControl(QWidget* window)
 }
 
 // The samples of one benchmark: each command's time, key to painted, and the
-// full repaint of the window it ended on just after.
+// full repaint of the window it ended on just after. For a command that opens
+// a window, `reshow` adds a second yardstick: the same window, already
+// filled, hidden and shown again (show, activation, paint), which is what
+// any window costs to come up whatever it shows.
 struct Samples {
-    std::vector<double> command, yardstick, fullYardstick;
+    std::vector<double> command, yardstick, fullYardstick, reshowYardstick;
+    bool reshow = false;
 
     // `run` does the command and returns the window it ends on.
     template <class F> void Measure(benchmark::State& state, F&& run)
@@ -208,6 +214,12 @@ struct Samples {
         command.push_back(t);
         yardstick.push_back(Micros([&] { window->repaint(); }));
         fullYardstick.push_back(Micros([&] { RepaintEveryControl(window); }));
+        if (reshow)
+            reshowYardstick.push_back(Micros([&] {
+                window->hide();
+                Forms::Show(window);
+                Settle();
+            }));
     }
     void Report(benchmark::State& state) const
     {
@@ -215,6 +227,11 @@ struct Samples {
         const double full = Median(fullYardstick);
         state.counters["full_yardstick_us"] = full;
         state.counters["ratio_full"] = full > 0 ? Median(command) / full : 0;
+        if (!reshowYardstick.empty()) {
+            const double again = Median(reshowYardstick);
+            state.counters["reshow_us"] = again;
+            state.counters["ratio_reshow"] = again > 0 ? Median(command) / again : 0;
+        }
     }
 };
 
@@ -258,6 +275,7 @@ void ReportCommand(benchmark::State& state, const char* action, const QString& f
     QWidget* sheet = program.Open();
     QAction* command = sheet->findChild<QAction*>(QString::fromLatin1(action));
     Samples samples;
+    samples.reshow = true;
     for (auto _ : state) {
         TakeRetour(form, retour);
         Activate(state, sheet);
@@ -501,6 +519,7 @@ void DiaryReport(benchmark::State& state, int matches, const QString& form, cons
     if (!diary.window)
         return;
     Samples samples;
+    samples.reshow = true;
     for (auto _ : state) {
         samples.Measure(state, [&] {
             command(diary);
@@ -587,6 +606,7 @@ void BM_DiaryPlayerMatches(benchmark::State& state)
     if (!diary.window)
         return;
     Samples samples;
+    samples.reshow = true;
     for (auto _ : state) {
         diary.Child<QPushButton>("ButeursBT(0)")->click();
         Settle();

@@ -25,6 +25,8 @@ protected:
     }
     void TearDown() override
     {
+        // The league's lock goes while its folder is still there.
+        LeagueSession::Get().Close();
         League() = LeagueState{};
         QDir::setCurrent(previous_);
     }

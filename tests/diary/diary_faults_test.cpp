@@ -19,20 +19,30 @@ protected:
             << command;
         EXPECT_EQ(services_.messages.last().title, QStringLiteral("Attention !")) << command;
     }
+    // Match 1 saved, match 2 typed and not saved, then no file may grow past
+    // one record: what the diary and the folder held is kept to compare.
+    void TypeSecondMatchUnderALimit()
+    {
+        OpenWithRoster();
+        TypeMatch(QStringLiteral("Alpha"), QStringLiteral("Moi"), QStringLiteral("1"), QStringLiteral("0"));
+        Key(Qt::Key_F12);
+        ASSERT_EQ(Number()->text(), QStringLiteral(" 2"));
+        TypeMatch(QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("3"), QStringLiteral("2"));
+        before_ = DiaryBytes();
+        files_ = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+        LimitFileSize(kDiaryRecordSize + 10);
+    }
+    QByteArray before_;
+    QStringList files_;
 };
 
 } // namespace
 
 TEST_F(DiaryFaultsTest, DISABLED_DiarySavesUnderAFileSizeLimit)
 {
-    OpenWithRoster();
-    TypeMatch(QStringLiteral("Alpha"), QStringLiteral("Moi"), QStringLiteral("1"), QStringLiteral("0"));
-    Key(Qt::Key_F12);
-    ASSERT_EQ(Number()->text(), QStringLiteral(" 2"));
-    TypeMatch(QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("3"), QStringLiteral("2"));
-    const QByteArray before = DiaryBytes();
-    const QStringList files = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
-    LimitFileSize(kDiaryRecordSize + 10);
+    ASSERT_NO_FATAL_FAILURE(TypeSecondMatchUnderALimit());
+    const QByteArray before = before_;
+    const QStringList files = files_;
 
     int shown = services_.messages.size();
     Key(Qt::Key_F12);
@@ -82,14 +92,9 @@ TEST_F(DiaryFaultsTest, DISABLED_DiarySavesUnderAFileSizeLimit)
 // system refuses leaves the user on the match he typed, and opens no report.
 TEST_F(DiaryFaultsTest, DISABLED_ReportsUnderAFileSizeLimit)
 {
-    OpenWithRoster();
-    TypeMatch(QStringLiteral("Alpha"), QStringLiteral("Moi"), QStringLiteral("1"), QStringLiteral("0"));
-    Key(Qt::Key_F12);
-    ASSERT_EQ(Number()->text(), QStringLiteral(" 2"));
-    TypeMatch(QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("3"), QStringLiteral("2"));
-    const QByteArray before = DiaryBytes();
-    const QStringList files = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
-    LimitFileSize(kDiaryRecordSize + 10);
+    ASSERT_NO_FATAL_FAILURE(TypeSecondMatchUnderALimit());
+    const QByteArray before = before_;
+    const QStringList files = files_;
 
     const struct {
         const char* command;

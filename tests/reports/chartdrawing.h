@@ -19,7 +19,8 @@ struct ChartDrawing {
 inline ChartDrawing ReadChart(QWidget* view)
 {
     ChartDrawing d;
-    for (const DrawnText& text : DrawnTexts(view)) {
+    const Drawing drawing = DrawingOf(view);
+    for (const DrawnText& text : drawing.texts) {
         bool number = false;
         text.text.toInt(&number);
         if (text.text.endsWith(QStringLiteral("Pts)")))
@@ -31,7 +32,7 @@ inline ChartDrawing ReadChart(QWidget* view)
     // background and the gridlines span the plot); a bar's inner fill lies
     // inside its edge and is not another bar.
     QList<QRectF> boxes;
-    for (const DrawnRect& r : DrawnRects(view))
+    for (const DrawnRect& r : drawing.rects)
         if (r.box.height() > 5 && r.box.height() < view->height() / 2.0 && r.box.width() >= 1)
             boxes << r.box;
     QList<QRectF> outer;

@@ -78,16 +78,20 @@ private:
     mutable Engine engine_;
 };
 
-inline QList<DrawnText> DrawnTexts(QWidget* widget)
+struct Drawing {
+    QList<DrawnText> texts;
+    QList<DrawnRect> rects;
+};
+
+// Everything `widget` paints in one rendering.
+inline Drawing DrawingOf(QWidget* widget)
 {
     TextRecorder recorder(widget->size());
     widget->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-    return recorder.texts();
+    return {recorder.texts(), recorder.rects()};
 }
 
-inline QList<DrawnRect> DrawnRects(QWidget* widget)
+inline QList<DrawnText> DrawnTexts(QWidget* widget)
 {
-    TextRecorder recorder(widget->size());
-    widget->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-    return recorder.rects();
+    return DrawingOf(widget).texts;
 }

@@ -3,7 +3,9 @@
 #include "diary/diarymatch.h"
 #include "store/ansi.h"
 #include "store/recordfile.h"
-#include "store/texts.h"
+
+#include <array>
+#include <numeric>
 
 namespace {
 
@@ -214,13 +216,43 @@ QStringList MatchCells(const DiaryRecord& r, int n, MatchLineLayout layout)
     return {number, date, home, away, homeScore, awayScore, result};
 }
 
+namespace {
+
+constexpr int kMatchColumnCount = 7;
+
+// The widths of a layout's columns, read once from its columns: a list of a
+// thousand matches asks for them a thousand times.
+const std::array<int, kMatchColumnCount>& MatchWidths(MatchLineLayout layout)
+{
+    static const auto widths = [] {
+        std::array<std::array<int, kMatchColumnCount>, 2> w{};
+        for (int l = 0; l < 2; ++l) {
+            const QList<Column> columns =
+                MatchColumns(l == 0 ? MatchLineLayout::ScoresBesideTeams : MatchLineLayout::ScoresAfterTeams);
+            Q_ASSERT(columns.size() == kMatchColumnCount);
+            for (int c = 0; c < kMatchColumnCount; ++c)
+                w[size_t(l)][size_t(c)] = columns.at(c).width;
+        }
+        return w;
+    }();
+    return widths[layout == MatchLineLayout::ScoresBesideTeams ? 0 : 1];
+}
+
+} // namespace
+
 QString MatchLine(const DiaryRecord& r, int n, MatchLineLayout layout)
 {
-    const QList<Column> columns = MatchColumns(layout);
+    const auto& widths = MatchWidths(layout);
     const QStringList cells = MatchCells(r, n, layout);
     QString line;
-    for (qsizetype c = 0; c < columns.size(); ++c)
-        line += FitText(cells.at(c), columns.at(c).width);
+    line.reserve(std::accumulate(widths.begin(), widths.end(), 0));
+    for (int c = 0; c < kMatchColumnCount; ++c) {
+        // Each cell cut or padded with blanks to its column.
+        const int width = widths[size_t(c)];
+        const QStringView cell = QStringView(cells.at(c)).left(width);
+        line += cell;
+        line.resize(line.size() + width - cell.size(), QLatin1Char(' '));
+    }
     return line;
 }
 

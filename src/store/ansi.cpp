@@ -61,6 +61,12 @@ QString UpperAnsi(const QString& text)
     QString upper;
     upper.reserve(text.size());
     for (QChar c : text) {
+        // Names are mostly plain ASCII, whose capitals need no Unicode
+        // tables; the match lists put thousands of them in capitals.
+        if (const char16_t u = c.unicode(); u < 0x80) {
+            upper += QChar(u >= u'a' && u <= u'z' ? char16_t(u - 0x20) : u);
+            continue;
+        }
         const QString capital = QString(c).toUpper();
         upper += FitsAnsi(capital) ? capital : QString(c);
     }

@@ -169,6 +169,22 @@ TEST(UpperAnsi, KeepsCharactersWhoseCapitalTheFileCannotHold)
     EXPECT_TRUE(FitsAnsi(UpperAnsi(QStringLiteral("µ?abcàéîõüÿ"))));
 }
 
+// Every character a file can hold, alone and inside a name, gets the capital
+// Unicode gives it when the file can hold that capital, and stays as it is
+// otherwise; the ASCII letters' neighbours ('@', '[', '`', '{') stay too.
+TEST(UpperAnsi, EveryCharacterOfTheFilesTakesItsCapitalOrStays)
+{
+    for (int b = 1; b < 256; ++b) {
+        const QString c = FromAnsi(QByteArray(1, char(b)));
+        const QString capital = c.toUpper();
+        const QString expected = FitsAnsi(capital) ? capital : c;
+        EXPECT_EQ(UpperAnsi(c), expected) << "octet " << b;
+        EXPECT_EQ(UpperAnsi(QStringLiteral("ab") + c + QStringLiteral("z ")),
+                  QStringLiteral("AB") + expected + QStringLiteral("Z "))
+            << "octet " << b;
+    }
+}
+
 namespace {
 
 QStringList FilesOf(const QString& folder)

@@ -165,6 +165,23 @@ double P90(std::vector<double> v)
     return v.empty() ? 0 : v[std::min(v.size() - 1, v.size() * 9 / 10)];
 }
 
+// Each measured part runs inside a function of its own that is never
+// inlined, so that an instruction count can take one part alone:
+//   valgrind --tool=callgrind --toggle-collect='*ProfiledCommand*' ./gui_bench --benchmark_filter=...
+// (ProfiledYardstick: the full repaint; ProfiledReshow: the reshow.)
+template <class F> [[gnu::noinline]] void ProfiledCommand(F&& f)
+{
+    f();
+}
+template <class F> [[gnu::noinline]] void ProfiledYardstick(F&& f)
+{
+    f();
+}
+template <class F> [[gnu::noinline]] void ProfiledReshow(F&& f)
+{
+    f();
+}
+
 template <class F> double Micros(F&& f)
 {
     const auto t0 = Clock::now();
@@ -207,18 +224,22 @@ struct Samples {
         QWidget* window = nullptr;
         Settle();
         const double t = Micros([&] {
-            window = run();
-            Settle();
+            ProfiledCommand([&] {
+                window = run();
+                Settle();
+            });
         });
         state.SetIterationTime(t / 1e6);
         command.push_back(t);
         yardstick.push_back(Micros([&] { window->repaint(); }));
-        fullYardstick.push_back(Micros([&] { RepaintEveryControl(window); }));
+        fullYardstick.push_back(Micros([&] { ProfiledYardstick([&] { RepaintEveryControl(window); }); }));
         if (reshow)
             reshowYardstick.push_back(Micros([&] {
-                window->hide();
-                Forms::Show(window);
-                Settle();
+                ProfiledReshow([&] {
+                    window->hide();
+                    Forms::Show(window);
+                    Settle();
+                });
             }));
     }
     void Report(benchmark::State& state) const

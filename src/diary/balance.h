@@ -29,6 +29,7 @@ struct BalanceCounts {
     int playerGoalsHome = 0, playerGoalsAway = 0;
     int playerYellow = 0, playerRed = 0;
     WalkEnd end;
+    bool operator==(const BalanceCounts&) const = default;
 };
 
 // Counts the matches of the variant (all, or one kind) for roster slot
@@ -36,6 +37,11 @@ struct BalanceCounts {
 // `userTeam` is the first team of the league's team list.
 BalanceCounts CountBalance(const std::vector<DiaryRecord>& head, BalanceVariant variant, int slot,
                            const QString& userTeam);
+// The same for records ReadDiaryHeadKept handed out: the counts of each
+// variant are kept with the records, slot and team they were made from, and
+// handed out again while the diary is unchanged and the slot and team are
+// the same. A null head counts an empty diary.
+BalanceCounts CountBalanceKept(const SharedDiaryHead& head, BalanceVariant variant, int slot, const QString& userTeam);
 
 // One value of the sheet, as its window shows it.
 struct BalanceRow {

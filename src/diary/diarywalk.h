@@ -45,6 +45,7 @@ const DiaryRecord& RecordAt(const std::vector<DiaryRecord>& head, int n);
 struct WalkEnd {
     int matchNo = 1;
     int lastRead = 1;
+    bool operator==(const WalkEnd&) const = default;
 };
 
 using Roster = std::array<QString, kRosterSize>;
@@ -112,11 +113,17 @@ enum class PlayerListKind { Appearances, Goals, YellowCards, RedCards, Injuries 
 struct PlayerCounts {
     std::array<int, kRosterSize> count{};
     WalkEnd end;
+    bool operator==(const PlayerCounts&) const = default;
 };
 
 // Counts per roster slot over the matches up to the first empty record,
 // erased ones passed over. A slot without a name counts nothing.
 PlayerCounts CountPlayers(const std::vector<DiaryRecord>& head, const Roster& names, PlayerListKind kind);
+// The same for records ReadDiaryHeadKept handed out: the counts of each kind
+// are kept with the records and names they were made from, and handed out
+// again while the diary is unchanged and the names are the same. A null head
+// counts an empty diary.
+PlayerCounts CountPlayersKept(const SharedDiaryHead& head, const Roster& names, PlayerListKind kind);
 
 // The rank (1..20) of every slot: larger counts first, equal counts by name
 // from Z to A (names compared on their Windows-1252 codes), one name held by

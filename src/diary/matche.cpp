@@ -799,7 +799,7 @@ void Matche::ShowPlayerList(PlayerListKind kind, bool byMenu)
     const SharedDiaryHead kept = ReadDiaryHeadKept(CurrentDiaryPath()).value;
     const std::vector<DiaryRecord>& head = *kept;
     const Roster names = RosterOfWalk(PlayerNames(), head);
-    const PlayerCounts counts = CountPlayers(head, names, kind);
+    const PlayerCounts counts = CountPlayersKept(kept, names, kind);
     list->Present(kind, cards && byMenu, names, counts);
     hide();
     ApplyWalkEnd(head, counts.end);
@@ -818,7 +818,7 @@ void Matche::ShowBalanceSheet(BalanceVariant variant, int slot)
     const SharedDiaryHead kept = ReadDiaryHeadKept(CurrentDiaryPath()).value;
     const std::vector<DiaryRecord>& head = *kept;
     const Roster names = RosterOfWalk(PlayerNames(), head);
-    const BalanceCounts counts = CountBalance(head, variant, slot, team);
+    const BalanceCounts counts = CountBalanceKept(kept, variant, slot, team);
     ApplyWalkEnd(head, counts.end);
     sheet->Present(variant, names[size_t(qBound(0, slot, kRosterSize - 1))], team, counts);
 }

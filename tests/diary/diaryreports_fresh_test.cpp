@@ -62,6 +62,48 @@ protected:
         Back(FormName::Scorers);
         return rows;
     }
+    // The general balance sheet's "buts" (the player's goals) and the
+    // team's goals, then back to the match window.
+    QStringList SheetGoals()
+    {
+        QTest::mouseClick(M<QPushButton>(QStringLiteral("BilanBT")), Qt::LeftButton);
+        QApplication::processEvents();
+        QWidget* sheet = Forms::Loaded(FormName::Balance);
+        EXPECT_TRUE(sheet && sheet->isVisible());
+        if (!sheet || !sheet->isVisible())
+            return {};
+        const QStringList goals = {Find<QLabel>(FormName::Balance, QStringLiteral("Label4(0)"))->text(),
+                                   Find<QLabel>(FormName::Balance, QStringLiteral("Label4(12)"))->text()};
+        QTest::mouseClick(Find<QPushButton>(FormName::Balance, QStringLiteral("Command1")), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+        return goals;
+    }
+    // The "buts" of one player's own sheet (a double click on his name),
+    // then back to the match window.
+    QString PlayerSheetGoals(int slot)
+    {
+        QTest::mouseDClick(Name(slot), Qt::LeftButton);
+        QWidget* sheet = Forms::Loaded(FormName::Balance);
+        EXPECT_TRUE(sheet && QTest::qWaitForWindowActive(sheet));
+        if (!sheet || !sheet->isVisible())
+            return {};
+        const QString goals = Find<QLabel>(FormName::Balance, QStringLiteral("Label4(0)"))->text();
+        QTest::mouseClick(Find<QPushButton>(FormName::Balance, QStringLiteral("Command1")), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+        return goals;
+    }
+    // The other league opened from the sheet, the diary window left open
+    // behind it, and its diary opened.
+    void OpenLeagueDiary(const QString& league)
+    {
+        SwitchTo(sheet_);
+        ASSERT_TRUE(MatchWindow()->isVisible());
+        Press(Qt::Key_F6);
+        ClickFile(league, true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+        Action("mnequipe")->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MatchWindow()));
+    }
     void Back(const QString& form)
     {
         Forms::Loaded(form)->findChild<QAction*>(QStringLiteral("mnRetour"))->trigger();
@@ -200,4 +242,79 @@ TEST_F(DiaryReportsFreshTest, ADiaryCutShortOrLengthenedByAnotherProgramListsWha
     ASSERT_TRUE(RecordFile::Write(path, kDiaryRecordSize, 4, EncodeDiary(sedan)));
     EXPECT_EQ(ListedTeams(), (QStringList{"EQUIPE A-LYON", "NICE-EQUIPE A", "RODEZ-EQUIPE A", "SEDAN-LYON"}));
     EXPECT_EQ(Scorers(), (QStringList{"MOI 4", "PAUL 3"}));
+}
+
+// A scorer's goals changed in the match window between two openings of the
+// same list or sheet: the next one counts them, whichever of the two saves
+// the match.
+TEST_F(DiaryReportsFreshTest, GoalsChangedBetweenTwoOpeningsAreCountedAgain)
+{
+    WriteThreeMatches();
+    OpenWithDiary();
+    ASSERT_EQ(Scorers(), (QStringList{"MOI 3", "PAUL 1"}));
+    ASSERT_EQ(SheetGoals(), (QStringList{" 3", " 4"}));
+    ASSERT_EQ(Scorers(), (QStringList{"MOI 3", "PAUL 1"}));
+    ASSERT_EQ(Number()->text(), QStringLiteral(" 1"));
+
+    // MOI's two goals of match 1 become four, saved by the goals list.
+    Retype(Goals(0), QStringLiteral("4"));
+    EXPECT_EQ(Scorers(), (QStringList{"MOI 5", "PAUL 1"}));
+    EXPECT_EQ(Stored(1).PlayerGoals[0], QStringLiteral("4 "));
+    EXPECT_EQ(SheetGoals(), (QStringList{" 5", " 4"}));
+
+    // One more, saved by the sheet this time.
+    ASSERT_EQ(Number()->text(), QStringLiteral(" 1"));
+    Retype(Goals(0), QStringLiteral("5"));
+    EXPECT_EQ(SheetGoals(), (QStringList{" 6", " 4"}));
+    EXPECT_EQ(Scorers(), (QStringList{"MOI 6", "PAUL 1"}));
+    EXPECT_EQ(SheetGoals(), (QStringList{" 6", " 4"}));
+
+    // Each player's own sheet, one after the other on the same diary, then
+    // PAUL's goal of match 1 doubled.
+    EXPECT_EQ(PlayerSheetGoals(0), QStringLiteral(" 6"));
+    EXPECT_EQ(PlayerSheetGoals(1), QStringLiteral(" 1"));
+    EXPECT_EQ(PlayerSheetGoals(0), QStringLiteral(" 6"));
+    Retype(Goals(1), QStringLiteral("2"));
+    EXPECT_EQ(PlayerSheetGoals(1), QStringLiteral(" 2"));
+}
+
+// Leagues opened one after the other, the diary window left open: each
+// league's lists and sheets count its own diary, and a league whose diary is
+// a copy of another's counts its own team.
+TEST_F(DiaryReportsFreshTest, EachLeagueCountsItsOwnDiaryAndTeam)
+{
+    WriteThreeMatches(QStringLiteral("ETE.zrd"), "Lyon");
+    WriteLeagueFile(Path(QStringLiteral("HIVER.zrv")), MakeLeague(TeamsOf(10)));
+    WriteDiary(Path(QStringLiteral("HIVER.zrd")),
+               {Match("Equipe A", "Brest", "2", "0", 1, 0, {{1, "2"}}), Match("Rodez", "Equipe A", "1", "1")},
+               RosterOf({"MOI", "PAUL", "JEAN"}));
+    QStringList lyonFirst = TeamsOf(10);
+    lyonFirst[0] = QStringLiteral("Lyon");
+    WriteLeagueFile(Path(QStringLiteral("AUTOMNE.zrv")), MakeLeague(lyonFirst));
+    OpenWithDiary();
+    ASSERT_TRUE(QFile::copy(Path(QStringLiteral("ETE.zrd")), Path(QStringLiteral("AUTOMNE.zrd"))));
+
+    const struct {
+        const char* league;
+        QStringList scorers;
+        QStringList sheet; // MOI's goals, the team's
+    } leagues[] = {
+        {"ETE.zrv", {"MOI 3", "PAUL 1"}, {" 3", " 4"}},
+        {"HIVER.zrv", {"PAUL 2"}, {" 0", " 3"}},
+        {"ETE.zrv", {"MOI 3", "PAUL 1"}, {" 3", " 4"}},
+        // The same bytes as the first league's diary, Lyon's goals.
+        {"AUTOMNE.zrv", {"MOI 3", "PAUL 1"}, {" 3", " 1"}},
+        {"ETE.zrv", {"MOI 3", "PAUL 1"}, {" 3", " 4"}},
+    };
+    bool first = true;
+    for (const auto& l : leagues) {
+        SCOPED_TRACE(l.league);
+        if (!first) {
+            ASSERT_NO_FATAL_FAILURE(OpenLeagueDiary(QString::fromLatin1(l.league)));
+        }
+        first = false;
+        EXPECT_EQ(Scorers(), l.scorers);
+        EXPECT_EQ(SheetGoals(), l.sheet);
+        EXPECT_EQ(Scorers(), l.scorers);
+    }
 }

@@ -48,6 +48,19 @@ TEST(DiaryReports, MatchLinesInBothLayouts)
     EXPECT_EQ(MatchLine(noResult, 12, MatchLineLayout::ScoresBesideTeams).size(), 57);
 }
 
+// A cell longer than its column is cut there, so that the columns after it
+// stay under their headings: a match number of five digits, and a team whose
+// capitals are longer than its name ("ß" becomes "SS").
+TEST(DiaryReports, MatchLinesCutCellsLongerThanTheirColumn)
+{
+    DiaryRecord m = Match("Straßßßenbau", "Nice", "2", "1", 1, 0);
+    m.DateOfMatch = QStringLiteral("05/03/2000");
+    EXPECT_EQ(MatchLine(m, 12345, MatchLineLayout::ScoresAfterTeams),
+              Dots("·123405/03/2000··STRASSSSSSENBANICE··········2····1····G·"));
+    EXPECT_EQ(MatchLine(m, 12345, MatchLineLayout::ScoresBesideTeams),
+              Dots("·123405/03/2000··STRASSSSSSENBA2····NICE··········1····G·"));
+}
+
 TEST(DiaryReports, TheMatchListGoesToTheFirstEmptyRecordAndShowsErasedMatches)
 {
     EXPECT_TRUE(ListMatches({}, MatchLineLayout::ScoresAfterTeams).lines.isEmpty());

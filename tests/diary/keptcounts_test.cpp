@@ -130,39 +130,54 @@ TEST_F(KeptCounts, EveryCountIsThatOfTheRecordsJustRead)
         {"written anew", "ETE.zrd", renamed, QStringLiteral("LYON"), 1, true, false,
          [&] { Write("ETE.zrd", 1, Metz()); }},
     };
-    Asked before;
-    SharedDiaryHead previous;
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.step);
-        ASSERT_NO_FATAL_FAILURE(s.change());
-        const SharedDiaryHead kept = ReadDiaryHeadKept(Path(s.file)).value;
-        const std::vector<DiaryRecord> fresh = ReadDiaryHead(Path(s.file)).value;
-        ASSERT_NE(kept, nullptr);
-        Asked asked;
-        for (PlayerListKind kind : kKinds) {
-            const PlayerCounts counts = CountPlayersKept(kept, s.names, kind);
-            EXPECT_TRUE(counts == CountPlayers(fresh, s.names, kind)) << "list " << int(kind);
-            asked.players.push_back(counts);
+    // Twice: once with the head of the step before still held, as a report
+    // holding its records does, so that every read makes records of its
+    // own; once let go, as the match window lets it go between two reports,
+    // so that every read works the records over in place.
+    const Roster first = roster_;
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "the head before held" : "the head before let go");
+        roster_ = first;
+        QFile::remove(Path("ETE.zrd"));
+        QFile::remove(Path("HIVER.zrd"));
+        Asked before;
+        SharedDiaryHead previous;
+        std::weak_ptr<const std::vector<DiaryRecord>> seen;
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.step);
+            ASSERT_NO_FATAL_FAILURE(s.change());
+            const SharedDiaryHead kept = ReadDiaryHeadKept(Path(s.file)).value;
+            const std::vector<DiaryRecord> fresh = ReadDiaryHead(Path(s.file)).value;
+            ASSERT_NE(kept, nullptr);
+            Asked asked;
+            for (PlayerListKind kind : kKinds) {
+                const PlayerCounts counts = CountPlayersKept(kept, s.names, kind);
+                EXPECT_TRUE(counts == CountPlayers(fresh, s.names, kind)) << "list " << int(kind);
+                asked.players.push_back(counts);
+            }
+            for (BalanceVariant variant : kVariants) {
+                const BalanceCounts counts = CountBalanceKept(kept, variant, s.slot, s.team);
+                EXPECT_TRUE(counts == CountBalance(fresh, variant, s.slot, s.team)) << "sheet " << int(variant);
+                asked.sheets.push_back(counts);
+            }
+            // Each list or sheet asked for again hands out the same counts.
+            for (PlayerListKind kind : kKinds)
+                EXPECT_TRUE(CountPlayersKept(kept, s.names, kind) == asked.players[size_t(kind)])
+                    << "list " << int(kind);
+            for (BalanceVariant variant : kVariants)
+                EXPECT_TRUE(CountBalanceKept(kept, variant, s.slot, s.team) == asked.sheets[size_t(variant)])
+                    << "sheet " << int(variant);
+            // A step that changes nothing the counts see would catch nothing:
+            // each step is checked to change what it means to change, and a
+            // step that leaves the diary as it was hands out the head read
+            // before, not a new one.
+            EXPECT_EQ(asked == before, !s.differs);
+            EXPECT_EQ(kept == seen.lock(), s.sameHead);
+            before = asked;
+            if (held)
+                previous = kept;
+            seen = kept;
         }
-        for (BalanceVariant variant : kVariants) {
-            const BalanceCounts counts = CountBalanceKept(kept, variant, s.slot, s.team);
-            EXPECT_TRUE(counts == CountBalance(fresh, variant, s.slot, s.team)) << "sheet " << int(variant);
-            asked.sheets.push_back(counts);
-        }
-        // Each list or sheet asked for again hands out the same counts.
-        for (PlayerListKind kind : kKinds)
-            EXPECT_TRUE(CountPlayersKept(kept, s.names, kind) == asked.players[size_t(kind)]) << "list " << int(kind);
-        for (BalanceVariant variant : kVariants)
-            EXPECT_TRUE(CountBalanceKept(kept, variant, s.slot, s.team) == asked.sheets[size_t(variant)])
-                << "sheet " << int(variant);
-        // A step that changes nothing the counts see catches nothing: the
-        // steps are checked to change what they mean to change.
-        // and the steps that leave the diary as it was meet the counts of
-        // the records read before (the same head), not a new read.
-        EXPECT_EQ(asked == before, !s.differs);
-        EXPECT_EQ(kept == previous, s.sameHead);
-        before = asked;
-        previous = kept;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {
 
 // A team as the balance sheets compare it: trimmed, in capitals and cut to
@@ -132,25 +134,10 @@ BalanceCounts CountBalance(const std::vector<DiaryRecord>& head, BalanceVariant 
 
 BalanceCounts CountBalanceKept(const SharedDiaryHead& head, BalanceVariant variant, int slot, const QString& userTeam)
 {
-    // The counts last made for each variant, with what they were made from;
-    // the records are watched, not held, as the match list does.
-    struct Kept {
-        std::weak_ptr<const std::vector<DiaryRecord>> head;
-        int slot = 0;
-        QString team;
-        BalanceCounts counts;
-    };
-    static std::array<Kept, 5> kept;
-    const size_t at = size_t(variant);
-    if (!head)
-        return CountBalance({}, variant, slot, userTeam);
-    if (at >= kept.size())
-        return CountBalance(*head, variant, slot, userTeam);
-    Kept& k = kept[at];
-    if (k.head.lock() == head && k.slot == slot && k.team == userTeam)
-        return k.counts;
-    k = Kept{head, slot, userTeam, CountBalance(*head, variant, slot, userTeam)};
-    return k.counts;
+    static KeptByHead<std::pair<int, QString>, BalanceCounts, 5> kept;
+    return kept.Get(head, size_t(variant), {slot, userTeam}, [&](const std::vector<DiaryRecord>& records) {
+        return CountBalance(records, variant, slot, userTeam);
+    });
 }
 
 QList<BalanceRow> BalanceRows(const BalanceCounts& c, bool threeDecimals, QChar dp)

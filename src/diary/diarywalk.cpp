@@ -365,27 +365,11 @@ PlayerCounts CountPlayers(const std::vector<DiaryRecord>& head, const Roster& na
 
 PlayerCounts CountPlayersKept(const SharedDiaryHead& head, const Roster& names, PlayerListKind kind)
 {
-    // The counts last made for each kind, with what they were made from. The
-    // records are not held, only watched: a head no longer there never
-    // equals a live one, even one at the same address.
-    struct Kept {
-        std::weak_ptr<const std::vector<DiaryRecord>> head;
-        Roster names;
-        PlayerCounts counts;
-    };
-    static std::array<Kept, 5> kept;
-    const size_t at = size_t(kind);
-    if (!head)
-        return CountPlayers({}, names, kind);
-    if (at >= kept.size())
-        return CountPlayers(*head, names, kind);
-    Kept& k = kept[at];
     // The names are compared as they are, not as the counts read them: a
     // name changed in any way counts again.
-    if (k.head.lock() == head && k.names == names)
-        return k.counts;
-    k = Kept{head, names, CountPlayers(*head, names, kind)};
-    return k.counts;
+    static KeptByHead<Roster, PlayerCounts, 5> kept;
+    return kept.Get(head, size_t(kind), names,
+                    [&](const std::vector<DiaryRecord>& records) { return CountPlayers(records, names, kind); });
 }
 
 std::array<int, kRosterSize> RankPlayers(const std::array<int, kRosterSize>& count, const Roster& names)

@@ -37,6 +37,35 @@ ReadResult<std::vector<DiaryRecord>> ReadDiaryHead(const QString& path);
 using SharedDiaryHead = std::shared_ptr<const std::vector<DiaryRecord>>;
 ReadResult<SharedDiaryHead> ReadDiaryHeadKept(const QString& path);
 
+// What the reports make of records ReadDiaryHeadKept handed out, kept in N
+// places (one per list or sheet) with the records and the other inputs (Key)
+// they were made from, and handed out again while both are the same. The
+// records are watched, not held: a head no longer there never equals a live
+// one, even one at the same address. A null head is an empty diary.
+template <class Key, class Value, size_t N> class KeptByHead {
+public:
+    // `make` makes the value from the records.
+    template <class Make> Value Get(const SharedDiaryHead& head, size_t at, const Key& key, Make&& make)
+    {
+        static const std::vector<DiaryRecord> none;
+        if (!head || at >= N)
+            return make(head ? *head : none);
+        Entry& e = entries_[at];
+        if (e.head.lock() == head && e.key == key)
+            return e.value;
+        e = Entry{head, key, make(*head)};
+        return e.value;
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const std::vector<DiaryRecord>> head;
+        Key key;
+        Value value;
+    };
+    std::array<Entry, N> entries_;
+};
+
 // Record n (from 1) of what was read: a zero record beyond its end.
 const DiaryRecord& RecordAt(const std::vector<DiaryRecord>& head, int n);
 

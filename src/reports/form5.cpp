@@ -3,6 +3,7 @@
 #include "reports/barchart.h"
 #include "reports/season.h"
 #include "store/global.h"
+#include "store/leaguesession.h"
 #include "store/palette.h"
 #include "store/texts.h"
 #include "store/ui/formkit.h"
@@ -174,6 +175,15 @@ Form5::Form5(QWidget* parent) : QMainWindow(parent)
     }
     SetFormSizeTwips(this, 9900, 8000);
     CentreForm(this);
+
+    // The charts are the season of the league open when they were asked
+    // for: when that league is left (back to the selection, another league
+    // opened or made), the window goes with it rather than stay on screen
+    // over a league it does not show. "Évolution" on the next league's
+    // sheet computes that league afresh.
+    LeagueSession& session = LeagueSession::Get();
+    connect(&session, &LeagueSession::Closed, this, &QWidget::hide);
+    connect(&session, &LeagueSession::Opened, this, &QWidget::hide);
 }
 
 int Form5::Days() const
@@ -196,6 +206,10 @@ void Form5::Present()
             values.push_back(evolution.cumulative[j][d]);
         charts_[d]->SetPoints(season.clubs, values);
     }
+    // The title names the league these charts were computed for, and only
+    // a new computation changes it.
+    const QString name = s.LeagueFileName;
+    setWindowTitle(name.left(name.size() - 4).toUpper());
     // The window comes up already on day 1, as its activation leaves it:
     // its first paint is the final one, with no other day seen before.
     ShowFirstDay();
@@ -216,8 +230,6 @@ void Form5::ShowFirstDay()
     command2_->setEnabled(true);
     mnAvant_->setEnabled(false);
     command1_->setEnabled(false);
-    const QString name = League().LeagueFileName;
-    setWindowTitle(name.left(name.size() - 4).toUpper());
     ShowOnlyChart(0); // whether or not day 1 is played
     label2_->setText(QStringLiteral("1"));
     shownDayIndex_ = 0;

@@ -675,20 +675,55 @@ TEST_F(PublishTest, PdfNeverReplacesAFileOfTheLeague)
     EXPECT_TRUE(QFileInfo::exists(Path("ETE.pdf")));
 }
 
+// A PDF over an earlier one, under file-size limits from far too small to
+// one byte short of the whole file: each is told, naming the file, and the
+// earlier PDF stays byte for byte; with room for the whole file it is
+// written. The last write of a PDF is where a buffered writer fails unseen.
 TEST(PublishLimits, DISABLED_PdfUnderAFileSizeLimit)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString out = dir.filePath(QStringLiteral("classement.pdf"));
-    WriteBytes(out, "ancien");
     Report report;
     report.title = {QStringLiteral("Titre")};
     report.columns = StandingsColumns();
     for (int r = 0; r < 18; ++r)
         report.rows.append(Row{QStringList(13, QStringLiteral("12345678901234")), {}, {}});
-    LimitFileSize(2000);
-    EXPECT_EQ(WriteReportPdf(report, out), QStringLiteral("Impossible d'écrire le fichier ") + out);
-    EXPECT_EQ(FolderBytes(dir.path()), (QMap<QString, QByteArray>{{QStringLiteral("classement.pdf"), "ancien"}}));
+    const QString out = dir.filePath(QStringLiteral("classement.pdf"));
+    Report earlier = report;
+    earlier.title = {QStringLiteral("Ancien")};
+    ASSERT_EQ(WriteReportPdf(earlier, out), QString());
+    const QByteArray old = FileBytes(out);
+    const QString whole = dir.filePath(QStringLiteral("mesure.pdf"));
+    ASSERT_EQ(WriteReportPdf(report, whole), QString());
+    const qint64 size = QFileInfo(whole).size();
+    ASSERT_TRUE(QFile::remove(whole));
+    ASSERT_GT(size, 16384);
+    const QMap<QString, QByteArray> before = FolderBytes(dir.path());
+    for (const qint64 limit : {qint64(2000), qint64(16384), size - 4096, size - 1}) {
+        SCOPED_TRACE(limit);
+        LimitFileSize(limit);
+        EXPECT_EQ(WriteReportPdf(report, out), QStringLiteral("Impossible d'écrire le fichier ") + out);
+        EXPECT_EQ(FolderBytes(dir.path()), before);
+    }
+    LimitFileSize(size);
+    EXPECT_EQ(WriteReportPdf(report, out), QString());
+    EXPECT_EQ(QFileInfo(out).size(), size);
+    EXPECT_NE(FileBytes(out), old);
+    EXPECT_EQ(FolderBytes(dir.path()).keys(), QStringList{QStringLiteral("classement.pdf")});
+}
+
+// What a PDF's save killed before its rename left beside it goes with the
+// next PDF written there; the user's files that only look like it stay.
+TEST_F(PublishTest, APdfRemovesTheLeftoversOfItsKilledSaves)
+{
+    const QStringList kept = {QStringLiteral("sortie.pdf.zorvane-tmp-AbC12"), QStringLiteral("sortie.pdf.bak"),
+                              QStringLiteral("autre.pdf.zorvane-tmp-AbC123")};
+    for (const QString& name : kept + QStringList{QStringLiteral("sortie.pdf.zorvane-tmp-AbC123")})
+        WriteBytes(Path(name.toUtf8().constData()), "à moi");
+    ASSERT_EQ(Run(QStringLiteral("classement LIGUE --pdf ") + Path("sortie.pdf")).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(Path("sortie.pdf.zorvane-tmp-AbC123")));
+    for (const QString& name : kept)
+        EXPECT_EQ(FileBytes(Path(name.toUtf8().constData())), QByteArray("à moi")) << name.toStdString();
 }
 
 TEST(PublishLimits, PdfUnderAFileSizeLimitKeepsTheOldFile)

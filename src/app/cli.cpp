@@ -24,6 +24,7 @@
 #include "store/teamname.h"
 #include "store/texts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
@@ -495,6 +496,28 @@ OpenedSeason OpenSeason(const QString& path)
     return o;
 }
 
+// Whether the folder `folder` is the folder of the league file `league`, or
+// holds it deeper down, however either is spelled: the site's pages would
+// go among the league's files, and replacing the folder would move them.
+bool HoldsLeague(const QString& folder, const QString& league)
+{
+    const auto real = [](const QString& path) {
+        const QFileInfo info(QDir::cleanPath(path));
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    };
+    const QString site = real(folder);
+    QString at = QFileInfo(real(league)).absolutePath();
+    for (;;) {
+        if (at == site)
+            return true;
+        const QString up = QFileInfo(at).absolutePath();
+        if (up == at)
+            return false;
+        at = up;
+    }
+}
+
 // The league as a static site in a folder: the day file and the diary read
 // once each, as the other commands read them.
 int Publish(QStringList args, Output format)
@@ -503,6 +526,16 @@ int Publish(QStringList args, Output format)
         return Usage();
     if (const int error = CheckWords(args, 2))
         return error;
+    const QString folder = args.at(1);
+    if (folder.isEmpty())
+        return Fail(QStringLiteral("Le nom du dossier du site est vide : indiquez le dossier où publier le "
+                                   "championnat."),
+                    2);
+    if (HoldsLeague(folder, args.at(0)))
+        return Fail(QStringLiteral("Le site ne peut pas être publié dans le dossier du championnat, ni dans un "
+                                   "dossier qui le contient : ") +
+                        PrintableText(folder),
+                    1);
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
         return o.error;
@@ -514,7 +547,7 @@ int Publish(QStringList args, Output format)
     sources.season = SeasonOf(o.league.league, o.clubs, o.season);
     sources.days = o.season.Days();
     sources.diary = std::move(d.head);
-    const QString error = WriteSite(args.at(1), SitePages(sources));
+    const QString error = WriteSite(folder, SitePages(sources));
     return error.isEmpty() ? 0 : Fail(error, 1);
 }
 

@@ -563,8 +563,7 @@ QString Immovable(const Native& path, const struct stat& folder)
 
 // What the folder `target` holds before a site replaces it, checked before
 // anything is written: the refusal, else empty.
-QString CheckFolder(const QString& folder, const Native& target, const std::vector<SitePage>& pages,
-                    Manifest& manifest)
+QString CheckFolder(const QString& folder, const Native& target, const std::vector<SitePage>& pages, Manifest& manifest)
 {
     manifest = ReadManifest(target);
     if (!manifest.valid)

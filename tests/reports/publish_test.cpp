@@ -31,8 +31,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -412,9 +412,9 @@ TEST_P(LimitedProgramTest, SaysSoAndLeavesEverythingAsItWas)
 {
     const LimitedCase& c = GetParam();
     const QString site = Path("site");
-    ASSERT_EQ(Cli({QStringLiteral("publier"), WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(12)), site})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        Cli({QStringLiteral("publier"), WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(12)), site}).exitCode,
+        0);
     WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
     WriteBytes(Path("classement.pdf"), "ancien");
     const QString target = Path(c.target);
@@ -728,12 +728,14 @@ TEST_F(PublishTest, OnlyTheListedPagesAreTheSites)
     QMap<QByteArray, QByteArray> before = TreeBytes(dir_.path());
     CliRun run = Cli({QStringLiteral("publier"), larger, site});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral(" : le fichier equipe-11.html n'a pas été écrit"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral(" : le fichier equipe-11.html n'a pas été écrit")))
+        << run.err.toStdString();
     EXPECT_EQ(TreeBytes(dir_.path()), before);
 
-    for (const QByteArray& list : {QByteArray("mes notes\n"), QByteArray("# zorvane-cli publier : les pages de ce site, "
-                                                                        "qu'il remplace à chaque publication\n"
-                                                                        "../ETE.zrv\n")}) {
+    for (const QByteArray& list :
+         {QByteArray("mes notes\n"), QByteArray("# zorvane-cli publier : les pages de ce site, "
+                                                "qu'il remplace à chaque publication\n"
+                                                "../ETE.zrv\n")}) {
         WriteBytes(site + QLatin1Char('/') + kManifest, list);
         before = TreeBytes(dir_.path());
         run = Run(QStringLiteral("publier LIGUE ") + site);
@@ -830,13 +832,12 @@ TEST_P(SiteFailsMidwayTest, TheOldSiteStaysWhole)
     EXPECT_EQ(TreeBytes(dir_.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, SiteFailsMidwayTest,
-    ::testing::Values(MidwayCase{".zorvane-site", RecordFile::SaveStep::Write},
-                      MidwayCase{"index.html", RecordFile::SaveStep::Open},
-                      MidwayCase{"equipe-06.html", RecordFile::SaveStep::Write},
-                      MidwayCase{"equipe-06.html", RecordFile::SaveStep::Commit},
-                      MidwayCase{"equipe-12.html", RecordFile::SaveStep::Commit}));
+INSTANTIATE_TEST_SUITE_P(Pages, SiteFailsMidwayTest,
+                         ::testing::Values(MidwayCase{".zorvane-site", RecordFile::SaveStep::Write},
+                                           MidwayCase{"index.html", RecordFile::SaveStep::Open},
+                                           MidwayCase{"equipe-06.html", RecordFile::SaveStep::Write},
+                                           MidwayCase{"equipe-06.html", RecordFile::SaveStep::Commit},
+                                           MidwayCase{"equipe-12.html", RecordFile::SaveStep::Commit}));
 
 // A page or a user's file made immutable: refused before anything is
 // written, named; the site stays as it was.
@@ -903,7 +904,8 @@ TEST_F(PublishTest, LeftoversOfKilledRunsAreRemovedNothingElse)
     WriteBytes(site + QStringLiteral("/.zorvane-publier-a1b2c3/index.html"), "vieux");
     // Look-alikes: the wrong length, a file, a link to a folder of pages,
     // another site's, an inner staging folder holding a user's file.
-    for (const char* name : {".site.zorvane-publier-12345", ".site.zorvane-publier-1234567", ".site.zorvane-publier-"}) {
+    for (const char* name :
+         {".site.zorvane-publier-12345", ".site.zorvane-publier-1234567", ".site.zorvane-publier-"}) {
         ASSERT_TRUE(QDir().mkpath(Path(name)));
         WriteBytes(Path(name) + QStringLiteral("/index.html"), "à moi");
     }
@@ -919,8 +921,8 @@ TEST_F(PublishTest, LeftoversOfKilledRunsAreRemovedNothingElse)
 
     QMap<QByteArray, QByteArray> expected = TreeBytes(dir_.path());
     const auto gone = [](const QByteArray& key) {
-        for (const char* removed : {".site.zorvane-publier-Ab12Cd", ".site.zorvane-publier-000000",
-                                    ".site.zorvane-publier-zZ9yY8", "site/"})
+        for (const char* removed :
+             {".site.zorvane-publier-Ab12Cd", ".site.zorvane-publier-000000", ".site.zorvane-publier-zZ9yY8", "site/"})
             if (key.startsWith(removed))
                 return true;
         return false;

@@ -352,7 +352,8 @@ TEST_F(CalendarCliTest, AnOutputThatFailsAfterTheDaysAreWrittenSaysTheyAre)
     const struct {
         const char* output;
         QString why;
-    } outputs[] = {{"plein", QStringLiteral("le disque est plein")}, {"ferme", QStringLiteral("la sortie a été fermée")}};
+    } outputs[] = {{"plein", QStringLiteral("le disque est plein")},
+                   {"ferme", QStringLiteral("la sortie a été fermée")}};
     const struct {
         QStringList args;
         QString days;
@@ -394,8 +395,9 @@ TEST_F(CalendarCliTest, TheWritingCommandsRemoveTheLeftoversOfKilledSaves)
     WriteCsv(QStringLiteral("un.csv"), QStringLiteral("2,19/09/2026,Equipe A,Equipe B,1,0\n"));
     const QStringList kept = {QStringLiteral("ETE.zrj.zorvane-tmp-AbC12"), QStringLiteral("ETE.zrj.sauvegarde"),
                               QStringLiteral("AUTRE.zrj.zorvane-tmp-AbC123"), QStringLiteral("un.csv")};
-    for (const QStringList& args : {QStringList{QStringLiteral("calendrier"), League()},
-                                    QStringList{QStringLiteral("importer"), League(), Path(QStringLiteral("un.csv"))}}) {
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("calendrier"), League()},
+          QStringList{QStringLiteral("importer"), League(), Path(QStringLiteral("un.csv"))}}) {
         SCOPED_TRACE(args.first().toStdString());
         for (const QString& name : kept.mid(0, 3) + QStringList{QStringLiteral("ETE.zrj.zorvane-tmp-x1Y2z3")}) {
             QFile f(Path(name));

@@ -24,6 +24,7 @@
 #include "store/teamname.h"
 #include "store/texts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
@@ -125,22 +126,54 @@ std::optional<QString> TakeValue(QStringList& args, const QString& name, bool& b
     return value;
 }
 
-// Writes `text` to standard output. A report that does not reach its
-// reader (a full disk, a closed pipe) is an error, said on standard error.
-int Print(const QString& text)
+// Writes `text` to standard output: the empty string, or why it did not
+// reach its reader (a full disk, a closed pipe), in French.
+QString WriteOut(const QString& text)
 {
     const QByteArray bytes = (gSpreadsheet ? SpreadsheetCsv(text) : text).toUtf8();
     errno = 0;
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
     const bool flushed = std::fflush(stdout) == 0;
     if (written && flushed && !std::ferror(stdout))
-        return 0;
+        return {};
     QString why;
     if (errno == ENOSPC)
         why = QStringLiteral(" : le disque est plein");
-    else if (errno == EPIPE)
+    else if (errno == EPIPE || errno == EBADF)
         why = QStringLiteral(" : la sortie a été fermée");
-    return Fail(QStringLiteral("Impossible d'écrire la sortie standard") + why, 1);
+    return QStringLiteral("Impossible d'écrire la sortie standard") + why;
+}
+
+// Writes `text` to standard output. A report that does not reach its
+// reader is an error, said on standard error.
+int Print(const QString& text)
+{
+    const QString error = WriteOut(text);
+    return error.isEmpty() ? 0 : Fail(error, 1);
+}
+
+// The account of a command that has written match days into `dayFile`.
+// When it cannot be printed, the error says that the days are written all
+// the same: the user must not run the command again believing nothing was.
+int PrintAfterWriting(const QString& text, const QString& dayFile, const QList<int>& days)
+{
+    const QString error = WriteOut(text);
+    if (error.isEmpty())
+        return 0;
+    return Fail(error + QStringLiteral("\nLes journées ont bien été écrites dans le fichier ") +
+                    PrintableText(dayFile) + QStringLiteral(" : ") + DayList(days) + QLatin1Char('.'),
+                1);
+}
+
+// Removes what saves of the match-day file killed before their rename left
+// beside it (and beside the file a link points to), once the league's lock
+// is held: no save of another program is then under way.
+void RemoveDayFileLeftovers(const QString& dayFile)
+{
+    RecordFile::RemoveSaveLeftovers(dayFile);
+    const QFileInfo info(dayFile);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        RecordFile::RemoveSaveLeftovers(info.canonicalFilePath());
 }
 
 // Where a report goes: the aligned table or CSV (`format`), a web page
@@ -495,6 +528,28 @@ OpenedSeason OpenSeason(const QString& path)
     return o;
 }
 
+// Whether the folder `folder` is the folder of the league file `league`, or
+// holds it deeper down, however either is spelled: the site's pages would
+// go among the league's files, and replacing the folder would move them.
+bool HoldsLeague(const QString& folder, const QString& league)
+{
+    const auto real = [](const QString& path) {
+        const QFileInfo info(QDir::cleanPath(path));
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    };
+    const QString site = real(folder);
+    QString at = QFileInfo(real(league)).absolutePath();
+    for (;;) {
+        if (at == site)
+            return true;
+        const QString up = QFileInfo(at).absolutePath();
+        if (up == at)
+            return false;
+        at = up;
+    }
+}
+
 // The league as a static site in a folder: the day file and the diary read
 // once each, as the other commands read them.
 int Publish(QStringList args, Output format)
@@ -503,6 +558,16 @@ int Publish(QStringList args, Output format)
         return Usage();
     if (const int error = CheckWords(args, 2))
         return error;
+    const QString folder = args.at(1);
+    if (folder.isEmpty())
+        return Fail(QStringLiteral("Le nom du dossier du site est vide : indiquez le dossier où publier le "
+                                   "championnat."),
+                    2);
+    if (HoldsLeague(folder, args.at(0)))
+        return Fail(QStringLiteral("Le site ne peut pas être publié dans le dossier du championnat, ni dans un "
+                                   "dossier qui le contient : ") +
+                        PrintableText(folder),
+                    1);
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
         return o.error;
@@ -514,7 +579,7 @@ int Publish(QStringList args, Output format)
     sources.season = SeasonOf(o.league.league, o.clubs, o.season);
     sources.days = o.season.Days();
     sources.diary = std::move(d.head);
-    const QString error = WriteSite(args.at(1), SitePages(sources));
+    const QString error = WriteSite(folder, SitePages(sources));
     return error.isEmpty() ? 0 : Fail(error, 1);
 }
 
@@ -539,6 +604,7 @@ int Calendar(QStringList args, Output format)
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
         return o.error;
+    RemoveDayFileLeftovers(o.league.dayFile);
     const CalendarFill fill = FillCalendar(o.season, seed);
     QString report;
     if (!fill.filled.isEmpty()) {
@@ -554,7 +620,9 @@ int Calendar(QStringList args, Output format)
         report +=
             QStringLiteral("Journées laissées telles quelles (elles contiennent déjà des équipes ou des scores) : ") +
             DayList(fill.kept) + QLatin1Char('\n');
-    return Print(report);
+    if (fill.filled.isEmpty())
+        return Print(report);
+    return PrintAfterWriting(report, o.league.dayFile, fill.filled);
 }
 
 int Days(QStringList args, Output format)
@@ -598,6 +666,7 @@ int Import(QStringList args, Output format)
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
         return o.error;
+    RemoveDayFileLeftovers(o.league.dayFile);
     const QString csvPath = args.at(1);
     if (RecordFile::KindOf(csvPath) != RecordFile::Kind::Regular)
         return Fail(QStringLiteral("Fichier introuvable : ") + PrintableText(csvPath), 1);
@@ -622,7 +691,8 @@ int Import(QStringList args, Output format)
     QList<int> days;
     for (const auto& [day, record] : plan.records)
         days << day;
-    return Print(QStringLiteral("Journées importées : ") + DayList(days) + QLatin1Char('\n'));
+    return PrintAfterWriting(QStringLiteral("Journées importées : ") + DayList(days) + QLatin1Char('\n'),
+                             o.league.dayFile, days);
 }
 
 } // namespace

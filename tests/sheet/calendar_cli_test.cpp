@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 class CalendarCliTest : public ::testing::Test {
@@ -336,5 +338,76 @@ TEST_F(CalendarCliTest, APublishedSeasonImportedGivesThePublishedTable)
         EXPECT_EQ(t.GoalsFor, table[place].goalsFor) << table[place].team;
         EXPECT_EQ(t.GoalsAgainst, table[place].goalsAgainst) << table[place].team;
         EXPECT_EQ(t.Points, table[place].points) << table[place].team;
+    }
+}
+
+// The calendar and the import write the days, then say so on standard
+// output. When that says nothing (a full disk, a closed output), the error
+// says that the days are written all the same, and which.
+TEST_F(CalendarCliTest, AnOutputThatFailsAfterTheDaysAreWrittenSaysTheyAre)
+{
+    WriteLeagueFile(League(), MakeLeague(TeamsOf(10)));
+    WriteCsv(QStringLiteral("deux.csv"), QStringLiteral("2,19/09/2026,Equipe A,Equipe B,1,0\n"
+                                                        "5,10/10/2026,Equipe C,Equipe D,2,2\n"));
+    const struct {
+        const char* output;
+        QString why;
+    } outputs[] = {{"plein", QStringLiteral("le disque est plein")},
+                   {"ferme", QStringLiteral("la sortie a été fermée")}};
+    const struct {
+        QStringList args;
+        QString days;
+        int records; // in the day file afterwards
+    } commands[] = {
+        {{QStringLiteral("importer"), League(), Path(QStringLiteral("deux.csv"))}, QStringLiteral("2, 5"), 5},
+        {{QStringLiteral("calendrier"), League()},
+         QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18"),
+         18},
+    };
+    for (const auto& output : outputs) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(output.output + (QLatin1Char(' ') + command.args.first()).toStdString());
+            QFile::remove(Days());
+            QProcess p;
+            if (qstrcmp(output.output, "plein") == 0)
+                p.setStandardOutputFile(QStringLiteral("/dev/full"));
+            else
+                p.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+            p.start(QStringLiteral(ZORVANE_CLI), command.args);
+            ASSERT_TRUE(p.waitForFinished(30000));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 1);
+            EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+                      QStringLiteral("Impossible d'écrire la sortie standard : ") + output.why +
+                          QStringLiteral("\nLes journées ont bien été écrites dans le fichier ") + Days() +
+                          QStringLiteral(" : ") + command.days + QStringLiteral(".\n"));
+            EXPECT_EQ(FileBytes(Days()).size(), command.records * kDayRecordSize);
+        }
+    }
+}
+
+// What saves of the match days killed before their rename left beside the
+// file goes when the calendar or the import next writes them; the user's
+// files that only look like it stay.
+TEST_F(CalendarCliTest, TheWritingCommandsRemoveTheLeftoversOfKilledSaves)
+{
+    WriteLeagueFile(League(), MakeLeague(TeamsOf(10)));
+    WriteCsv(QStringLiteral("un.csv"), QStringLiteral("2,19/09/2026,Equipe A,Equipe B,1,0\n"));
+    const QStringList kept = {QStringLiteral("ETE.zrj.zorvane-tmp-AbC12"), QStringLiteral("ETE.zrj.sauvegarde"),
+                              QStringLiteral("AUTRE.zrj.zorvane-tmp-AbC123"), QStringLiteral("un.csv")};
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("calendrier"), League()},
+          QStringList{QStringLiteral("importer"), League(), Path(QStringLiteral("un.csv"))}}) {
+        SCOPED_TRACE(args.first().toStdString());
+        for (const QString& name : kept.mid(0, 3) + QStringList{QStringLiteral("ETE.zrj.zorvane-tmp-x1Y2z3")}) {
+            QFile f(Path(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("à moi");
+        }
+        const CliRun run = Cli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ETE.zrj.zorvane-tmp-x1Y2z3"))));
+        for (const QString& name : kept)
+            EXPECT_TRUE(QFile::exists(Path(name))) << name.toStdString();
     }
 }

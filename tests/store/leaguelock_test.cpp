@@ -191,3 +191,85 @@ TEST_F(LeagueLockTest, TheLockOfAKilledProgramIsRecognisedAndTaken)
     LeagueSession::Get().Close();
     EXPECT_EQ(Calendar().exitCode, 0);
 }
+
+// Where the lock goes: beside the league's real file, whatever name leads to
+// it, and beside a league not made yet in its folder's real path.
+TEST(LeagueLockPlace, EveryNameOfALeagueFileLeadsToOneLock)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir real(QDir(dir.path()).canonicalPath());
+    ASSERT_TRUE(real.mkdir(QStringLiteral("ligues")));
+    ASSERT_TRUE(real.mkdir(QStringLiteral("ailleurs")));
+    const QString leagues = real.filePath(QStringLiteral("ligues"));
+    WriteLeagueFile(QDir(leagues).filePath(QStringLiteral("F.zrv")), MakeLeague(TeamsOf(10)));
+    const auto link = [&](const QString& target, const QString& name) {
+        ASSERT_TRUE(QFile::link(target, real.filePath(name))) << name.toStdString();
+    };
+    link(QStringLiteral("F.zrv"), QStringLiteral("ligues/L.zrv"));                         // beside it, relative
+    link(real.filePath(QStringLiteral("ligues/F.zrv")), QStringLiteral("ailleurs/A.zrv")); // elsewhere
+    link(QStringLiteral("../ailleurs/A.zrv"), QStringLiteral("ligues/B.zrv"));             // a link to a link
+    link(leagues, QStringLiteral("raccourci"));                                            // a linked folder
+    link(QStringLiteral("NOUVEAU.zrv"), QStringLiteral("ligues/N.zrv"));                   // to a league not made yet
+
+    const QString lockOfF = QDir(leagues).filePath(QStringLiteral(".F.zrv.lock"));
+    const struct {
+        const char* typed;
+        QString lock;
+    } cases[] = {
+        {"ligues/F.zrv", lockOfF},
+        {"ligues/L.zrv", lockOfF},
+        {"ailleurs/A.zrv", lockOfF},
+        {"ligues/B.zrv", lockOfF},
+        {"raccourci/F.zrv", lockOfF},
+        {"raccourci/../ligues/./F.zrv", lockOfF},
+        {"raccourci/NOUVEAU.zrv", QDir(leagues).filePath(QStringLiteral(".NOUVEAU.zrv.lock"))},
+        {"ligues/N.zrv", QDir(leagues).filePath(QStringLiteral(".NOUVEAU.zrv.lock"))},
+        {"ailleurs/AUTRE.zrv", real.filePath(QStringLiteral("ailleurs/.AUTRE.zrv.lock"))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeagueLock::LockPathOf(real.filePath(QString::fromLatin1(c.typed))), c.lock) << c.typed;
+
+    // Held through one name, refused through every other.
+    LeagueLock held;
+    ASSERT_EQ(held.Take(real.filePath(QStringLiteral("ailleurs/A.zrv"))), LeagueLock::Result::Taken);
+    EXPECT_EQ(held.HeldLeague(), real.filePath(QStringLiteral("ailleurs/A.zrv")));
+    EXPECT_TRUE(QFile::exists(lockOfF));
+    for (const char* typed : {"ligues/F.zrv", "ligues/L.zrv", "raccourci/F.zrv"}) {
+        LeagueLock other;
+        EXPECT_EQ(other.Take(real.filePath(QString::fromLatin1(typed))), LeagueLock::Result::HeldElsewhere) << typed;
+    }
+    // Its other names are the same lock for its holder.
+    EXPECT_EQ(held.Take(real.filePath(QStringLiteral("ligues/L.zrv"))), LeagueLock::Result::Taken);
+    EXPECT_TRUE(QFile::exists(lockOfF));
+}
+
+// Two names of one league, the window on one and a command on the other: the
+// window holds the league's real file, so the command is refused whichever
+// name it is given, and writes nothing.
+TEST_F(LeagueLockTest, ACommandThroughLinksToTheLeagueTheWindowHoldsIsRefused)
+{
+    ASSERT_NE(OpenTeams(10), nullptr);
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("ETE.zrv")), Path(QStringLiteral("L.zrv"))));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("ETE.zrj")), Path(QStringLiteral("L.zrj"))));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("autre")));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("ETE.zrv")), Path(QStringLiteral("autre/L.zrv"))));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("ETE.zrj")), Path(QStringLiteral("autre/L.zrj"))));
+    const QByteArray before = DayFile();
+    for (const char* name : {"L.zrv", "autre/L.zrv"}) {
+        const CliRun refused = Calendar(QString::fromLatin1(name));
+        EXPECT_EQ(refused.exitCode, 1) << name;
+        EXPECT_TRUE(refused.err.startsWith(HeldText(Path(QString::fromLatin1(name))) + QLatin1Char('\n')))
+            << refused.err.toStdString();
+    }
+    EXPECT_EQ(DayFile(), before);
+    // No lock beside the links: the one lock is the window's.
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral(".L.zrv.lock"))));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("autre/.L.zrv.lock"))));
+
+    // Back to the selection: the command writes through the link.
+    Press(Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(LoadedForm(FormName::Selection)));
+    EXPECT_EQ(Calendar(QStringLiteral("L.zrv")).exitCode, 0);
+    EXPECT_NE(DayFile(), before);
+}

@@ -497,12 +497,40 @@ int Balance(QStringList args, Output format)
 // two writing commands hold the league's lock while they work, so that they
 // never write under a window that has the league open.
 
+// The writing commands' way past a lock left by a program that is gone.
+const QString kForce = QStringLiteral("--forcer");
+
 // Takes the lock of `path` into `lock`; 0, or the exit code of the refusal.
-int LockLeague(LeagueLock& lock, const QString& path)
+// `--forcer` takes over a lock whose holder cannot be checked from here
+// (another machine's, one naming no one), never one of a program running
+// on this machine.
+int LockLeague(LeagueLock& lock, const QString& path, bool force)
 {
-    if (lock.Take(path) == LeagueLock::Result::HeldElsewhere)
-        return Fail(LeagueHeldElsewhereText(PrintableText(path)), 1);
-    return 0;
+    LeagueLock::Result result = lock.Take(path);
+    if (result == LeagueLock::Result::HeldElsewhere && force && !lock.Holder().RunsHere()) {
+        const LockHolder agreed = lock.Holder();
+        result = lock.Take(path, &agreed);
+    }
+    const QString name = PrintableText(path);
+    if (result == LeagueLock::Result::NotAFile)
+        return Fail(LockNotAFileText(name, lock.Holder(), lock.RefusedLockPath()), 1);
+    if (result != LeagueLock::Result::HeldElsewhere)
+        return 0;
+    QString text = LeagueHeldElsewhereText(name, lock.Holder(), lock.RefusedLockPath());
+    if (lock.Holder().RunsHere()) {
+        if (force)
+            text += QStringLiteral("\n") + kForce +
+                    QStringLiteral(" ne peut pas le lui prendre : ce programme est en marche sur cette machine. "
+                                   "Fermez-le d'abord.");
+    } else if (force) {
+        text += QStringLiteral("\nLe verrou n'a pas pu être pris : il a changé entre-temps ou son programme "
+                               "le tient encore.");
+    } else {
+        text += QStringLiteral("\nSi ce programme ne tourne plus (machine éteinte, programme arrêté brutalement), "
+                               "relancez la commande avec ") +
+                kForce + QStringLiteral(" pour prendre son verrou.");
+    }
+    return Fail(text, 1);
 }
 
 // The days of the league's match-day file, or the exit code of the error.
@@ -587,6 +615,7 @@ int Calendar(QStringList args, Output format)
 {
     bool bad = false;
     const std::optional<QString> graine = TakeValue(args, QStringLiteral("--graine"), bad);
+    const bool force = args.removeAll(kForce) > 0;
     if (bad || format == Output::Csv)
         return Usage();
     if (const int error = CheckWords(args, 1))
@@ -599,7 +628,7 @@ int Calendar(QStringList args, Output format)
             return Fail(QStringLiteral("La graine doit être un nombre entier positif : ") + PrintableText(*graine), 2);
     }
     LeagueLock lock;
-    if (const int error = LockLeague(lock, args.at(0)))
+    if (const int error = LockLeague(lock, args.at(0), force))
         return error;
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
@@ -656,12 +685,13 @@ int Days(QStringList args, Output format)
 
 int Import(QStringList args, Output format)
 {
+    const bool force = args.removeAll(kForce) > 0;
     if (format == Output::Csv)
         return Usage();
     if (const int error = CheckWords(args, 2))
         return error;
     LeagueLock lock;
-    if (const int error = LockLeague(lock, args.at(0)))
+    if (const int error = LockLeague(lock, args.at(0), force))
         return error;
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
@@ -702,6 +732,7 @@ const std::vector<CliCommand>& CliCommands()
     const CliOptionGroup files = {
         {QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--html"), {}}};
     const CliOptionGroup spreadsheet = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}};
+    const CliOption taking = {kForce, {}};
     CliOptionGroup printed = files;
     printed.push_back({QStringLiteral("--pdf"), QStringLiteral("SORTIE.pdf")});
     static const std::vector<CliCommand> commands = {
@@ -729,13 +760,13 @@ const std::vector<CliCommand>& CliCommands()
          EvolutionCommand},
         {QStringLiteral("calendrier"),
          QStringLiteral("FICHIER.zrv"),
-         {{{QStringLiteral("--graine"), QStringLiteral("N")}}},
+         {{{QStringLiteral("--graine"), QStringLiteral("N")}}, {taking}},
          QStringLiteral("Remplit les journées sans équipes ni scores avec un calendrier aller-retour ; "
                         "--graine mélange les places des équipes."),
          Calendar},
         {QStringLiteral("importer"),
          QStringLiteral("FICHIER.zrv FICHIER.csv"),
-         {},
+         {{taking}},
          QStringLiteral("Écrit les journées d'un fichier CSV (colonnes de journees --csv), tout ou rien."),
          Import},
         {QStringLiteral("journees"),

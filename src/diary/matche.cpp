@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -480,8 +481,9 @@ bool Matche::WriteShown(const DiaryPlace& at, const MatchShown& shown, const Dia
 {
     const DiaryRecord record = RecordFromShown(shown, buffer);
     if (!WriteDiaryRecord(at.path, at.match, record)) {
-        // Never silent: the user keeps what he typed and is told why.
-        ReportWriteFailure(at.path);
+        // Never silent: the user keeps what he typed and is told why, with
+        // the file's name as the league's files are named to him.
+        ReportWriteFailure(QFileInfo(at.path).fileName());
         return false;
     }
     Diary().Buffer = record;
@@ -498,7 +500,7 @@ bool Matche::WriteDiaryMatch(int& n)
 {
     if (n == 0)
         n = 1;
-    return WriteShown(DiaryPlace{CurrentDiaryPath(), n}, Shown(), Diary().Buffer);
+    return WriteShown(DiaryPlace{QFileInfo(CurrentDiaryPath()).absoluteFilePath(), n}, Shown(), Diary().Buffer);
 }
 
 void Matche::ReadDiaryMatch(int& n)
@@ -514,7 +516,8 @@ void Matche::ReadDiaryMatch(int& n)
     Show(ShownAfterRead(Shown(), record, n));
     SetTextIfChanged(numeros_, QLatin1Char(' ') + QString::number(n));
     SetPreviousEnabled(n > 1);
-    typing_ = DiaryPlace{path, n};
+    // Pinned as the file itself, whatever becomes the current folder.
+    typing_ = DiaryPlace{QFileInfo(path).absoluteFilePath(), n};
 }
 
 void Matche::ClearMatchForm()

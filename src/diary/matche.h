@@ -81,6 +81,10 @@ public:
     void ShowPlayerMatches(int slot, const QString& player, PlayerListKind kind, const QString& caption) override;
 
     void ClearFields() override;
+    // Saves the match shown where it was read from, unless no team box holds
+    // a name or the window shows no match being typed. False, the user told,
+    // when the save failed.
+    bool SaveShownMatch() override;
     // Brought back after being hidden (or after another league opened), the
     // window goes to match DiaryStartMatch; coming back to it while it stayed
     // on screen changes nothing on it.
@@ -117,10 +121,6 @@ private:
     // name the buffer holds, zero bytes for a new match.
     bool HasTeamNames() const;
     bool RosterKnown() const;
-    // Saves the match shown where it was read from, unless no team box holds
-    // a name or the window shows no match being typed. False, the user told,
-    // when the save failed.
-    bool SaveShownMatch();
     // Another league: nothing of the diary left stays on the diary windows.
     void OnLeagueChanged();
     // Goes to match DiaryStartMatch, as every showing of the window after it

@@ -684,8 +684,9 @@ void Feuille3::PreviousDay()
 
 void Feuille3::ChangeLeague()
 {
-    // What was typed on the day shown is not dropped with the league.
-    if (!SaveUnsavedEdits())
+    // What was typed on the day shown, or on the diary window beside the
+    // sheet, is not dropped with the league.
+    if (!SaveUnsavedEdits() || !DiarySaved())
         return;
     const int n = TeamCount();
     ReadDay(1);
@@ -701,12 +702,20 @@ void Feuille3::ChangeLeague()
     SetFormHeightTwips(this, HeightTwips(n));
 }
 
+bool Feuille3::DiarySaved()
+{
+    // A save the system refused while leaving the diary window leaves the
+    // typed match on it; the sheet's menu is still within reach.
+    auto* diary = Forms::GetLoaded<DiaryMatchPort>(FormName::DiaryMatch);
+    return !diary || diary->SaveShownMatch();
+}
+
 void Feuille3::QuitProgram()
 {
     const auto answer = Services::Get().Message(QStringLiteral("Souhaitez-vous réellement quitter Zorvane ? "),
                                                 QStringLiteral("Quitter "), Services::Buttons::YesNo);
     // The program does not end over typed edits that could not be saved.
-    if (answer == Services::Answer::Yes && SaveUnsavedEdits())
+    if (answer == Services::Answer::Yes && SaveUnsavedEdits() && DiarySaved())
         Services::Get().Quit();
 }
 

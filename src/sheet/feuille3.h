@@ -135,6 +135,9 @@ private:
     void KeepShownDayForStandings();
     // Saves the day shown and brings `day` up; false when the save failed.
     bool MoveTo(int day);
+    // Saves the match the diary window shows for typing, if any; false, the
+    // user told, when that save failed.
+    bool DiarySaved();
 
     std::array<QComboBox*, kMaxTeams> club_{};
     QStringListModel* clubsModel_ = nullptr;

@@ -3,7 +3,6 @@
 #include "reports/barchart.h"
 #include "reports/season.h"
 #include "store/global.h"
-#include "store/leaguesession.h"
 #include "store/palette.h"
 #include "store/texts.h"
 #include "store/ui/formkit.h"
@@ -176,14 +175,7 @@ Form5::Form5(QWidget* parent) : QMainWindow(parent)
     SetFormSizeTwips(this, 9900, 8000);
     CentreForm(this);
 
-    // The charts are the season of the league open when they were asked
-    // for: when that league is left (back to the selection, another league
-    // opened or made), the window goes with it rather than stay on screen
-    // over a league it does not show. "Évolution" on the next league's
-    // sheet computes that league afresh.
-    LeagueSession& session = LeagueSession::Get();
-    connect(&session, &LeagueSession::Closed, this, &QWidget::hide);
-    connect(&session, &LeagueSession::Opened, this, &QWidget::hide);
+    HideWhenLeagueLeft(this);
 }
 
 int Form5::Days() const

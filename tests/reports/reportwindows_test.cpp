@@ -8,6 +8,7 @@
 #include "reports/stat.h"
 #include "sheet_fixture.h"
 #include "store/ui/formnames.h"
+#include "support/childtest.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -612,8 +613,13 @@ struct BeforeLoad {
 // library of the same size and digest line as far as any later look at the
 // file goes: what is loaded is still the module that was checked, and the
 // other library never runs a line of its code in the program.
-TEST(ChartModule, AFileReplacedAfterItsCheckIsNotWhatIsLoaded)
+// Played in a child process, one way of swapping per process: a module
+// loaded once is kept by its digest and handed out again, so only a process
+// that has loaded none shows what the loader itself opens.
+TEST(ChartModuleChild, DISABLED_AFileReplacedAfterItsCheckIsNotWhatIsLoaded)
 {
+    ASSERT_FALSE(FileBytes(QStringLiteral("/proc/self/maps")).contains("libzorvane-charts.so"));
+    const bool inPlaceOnly = qEnvironmentVariable("ZORVANE_TEST_SWAP") == QLatin1String("en place");
     const QByteArray built = FileBytes(BuiltModulePath());
     const QByteArray digest = FileBytes(BuiltModulePath() + QString::fromLatin1(kChartModuleDigestSuffix));
     const QByteArray swapped = FileBytes(QStringLiteral(ZORVANE_SWAPPED_MODULE));
@@ -624,6 +630,8 @@ TEST(ChartModule, AFileReplacedAfterItsCheckIsNotWhatIsLoaded)
         bool inPlace; // the same file rewritten, or another renamed over it
     } swaps[] = {{"another file renamed over it", false}, {"the same file rewritten", true}};
     for (const auto& swap : swaps) {
+        if (swap.inPlace != inPlaceOnly)
+            continue;
         qunsetenv("ZORVANE_SWAPPED_MODULE_LOADED");
         ModuleCopy copy(built, digest);
         int swapsDone = 0;
@@ -651,6 +659,15 @@ TEST(ChartModule, AFileReplacedAfterItsCheckIsNotWhatIsLoaded)
         EXPECT_TRUE(maps.contains("/memfd:libzorvane-charts.so")) << swap.how;
         EXPECT_FALSE(maps.contains(QFile::encodeName(copy.path))) << swap.how;
         EXPECT_FALSE(maps.contains(QFile::encodeName(BuiltModulePath()))) << swap.how;
+    }
+}
+
+TEST(ChartModule, AFileReplacedAfterItsCheckIsNotWhatIsLoaded)
+{
+    for (const char* swap : {"renommé", "en place"}) {
+        qputenv("ZORVANE_TEST_SWAP", swap);
+        EXPECT_TRUE(ChildTestPasses("ChartModuleChild.DISABLED_AFileReplacedAfterItsCheckIsNotWhatIsLoaded")) << swap;
+        qunsetenv("ZORVANE_TEST_SWAP");
     }
 }
 
@@ -866,4 +883,47 @@ TEST_F(ReportWindowsTest, AnUnreadableDayFileShowsAsASeasonWithNothingPlayed)
     EXPECT_EQ(unreadable, missing);
     ASSERT_TRUE(QFile::rename(aside, file));
     EXPECT_EQ(shown(), played);
+}
+
+// Every report shows the league open when it was asked for. Left open while
+// the user goes back to the selection and opens another league, none stays
+// on screen over a league it does not show.
+TEST_F(ReportWindowsTest, ReportsLeftOpenGoWithTheLeagueTheyShow)
+{
+    WriteFiveDays();
+    WriteLeagueFile(Path(QStringLiteral("HIVER.zrv")), MakeLeague(TeamsOf(12)));
+    ASSERT_NE(OpenTeams(10), nullptr);
+    // The standings, the statistics, the team choice and one team's results,
+    // each asked for from the sheet and left open.
+    auto backToTheSheet = [&] {
+        Forms::Show(sheet_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    };
+    Press(Qt::Key_F9);
+    backToTheSheet();
+    Action("mnstats")->trigger();
+    backToTheSheet();
+    OpenTeamChoice();
+    ChoiceList()->setCurrentRow(1);
+    QTest::mouseClick(Find<QPushButton>(FormName::TeamChoice, QStringLiteral("Command2")), Qt::LeftButton);
+    backToTheSheet();
+    OpenTeamChoice(); // the choice again, beside the results
+    const QString reports[] = {FormName::Standings, FormName::Statistics, FormName::TeamChoice, FormName::TeamResults};
+    for (const QString& form : reports)
+        ASSERT_TRUE(Forms::Loaded(form) && Forms::Loaded(form)->isVisible()) << form.toStdString();
+
+    Forms::Show(sheet_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    Press(Qt::Key_F6);
+    for (const QString& form : reports)
+        EXPECT_FALSE(Forms::Loaded(form)->isVisible()) << form.toStdString() << " over the selection";
+    Forms::Get<SelectionPort>(FormName::Selection)->RefreshFiles();
+    ClickFile(QStringLiteral("HIVER.zrv"), true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    for (const QString& form : reports)
+        EXPECT_FALSE(Forms::Loaded(form)->isVisible()) << form.toStdString() << " over the next league";
+    // The next league's standings are its own.
+    Press(Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Forms::Loaded(FormName::Standings)));
+    EXPECT_EQ(League().Record.TeamCount, 12);
 }

@@ -539,7 +539,9 @@ int Calendar(QStringList args, Output format)
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
         return o.error;
-    const CalendarFill fill = FillCalendar(o.season, seed);
+    const CalendarFill fill = FillCalendar(o.season, seed, o.clubs);
+    if (!fill.refusal.isEmpty())
+        return Fail(fill.refusal.join(QLatin1Char('\n')), 1);
     QString report;
     if (!fill.filled.isEmpty()) {
         if (!DayFile::WriteDays(o.league.dayFile, fill.records))
@@ -547,6 +549,8 @@ int Calendar(QStringList args, Output format)
                             QStringLiteral(" : rien n'a été changé."),
                         1);
         report += QStringLiteral("Journées remplies : ") + DayList(fill.filled) + QLatin1Char('\n');
+        for (const QString& note : fill.notes)
+            report += note + QLatin1Char('\n');
     } else {
         report += QStringLiteral("Aucune journée à remplir.\n");
     }
@@ -660,8 +664,8 @@ const std::vector<CliCommand>& CliCommands()
         {QStringLiteral("calendrier"),
          QStringLiteral("FICHIER.zrv"),
          {{{QStringLiteral("--graine"), QStringLiteral("N")}}},
-         QStringLiteral("Remplit les journées sans équipes ni scores avec un calendrier aller-retour ; "
-                        "--graine mélange les places des équipes."),
+         QStringLiteral("Remplit les journées sans équipes ni scores avec les rencontres aller-retour qui restent "
+                        "à jouer ; --graine change le calendrier choisi."),
          Calendar},
         {QStringLiteral("importer"),
          QStringLiteral("FICHIER.zrv FICHIER.csv"),

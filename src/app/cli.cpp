@@ -634,7 +634,9 @@ int Calendar(QStringList args, Output format)
     if (o.error)
         return o.error;
     RemoveDayFileLeftovers(o.league.dayFile);
-    const CalendarFill fill = FillCalendar(o.season, seed);
+    const CalendarFill fill = FillCalendar(o.season, seed, o.clubs);
+    if (!fill.refusal.isEmpty())
+        return Fail(fill.refusal.join(QLatin1Char('\n')), 1);
     QString report;
     if (!fill.filled.isEmpty()) {
         if (!DayFile::WriteDays(o.league.dayFile, fill.records))
@@ -642,6 +644,8 @@ int Calendar(QStringList args, Output format)
                             QStringLiteral(" : rien n'a été changé."),
                         1);
         report += QStringLiteral("Journées remplies : ") + DayList(fill.filled) + QLatin1Char('\n');
+        for (const QString& note : fill.notes)
+            report += note + QLatin1Char('\n');
     } else {
         report += QStringLiteral("Aucune journée à remplir.\n");
     }
@@ -761,8 +765,8 @@ const std::vector<CliCommand>& CliCommands()
         {QStringLiteral("calendrier"),
          QStringLiteral("FICHIER.zrv"),
          {{{QStringLiteral("--graine"), QStringLiteral("N")}}, {taking}},
-         QStringLiteral("Remplit les journées sans équipes ni scores avec un calendrier aller-retour ; "
-                        "--graine mélange les places des équipes."),
+         QStringLiteral("Remplit les journées sans équipes ni scores avec les rencontres aller-retour qui restent "
+                        "à jouer ; --graine change le calendrier choisi."),
          Calendar},
         {QStringLiteral("importer"),
          QStringLiteral("FICHIER.zrv FICHIER.csv"),

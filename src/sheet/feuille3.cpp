@@ -824,11 +824,16 @@ void Feuille3::GenerateCalendar()
                                 QStringLiteral("Attention !"));
         return;
     }
-    const CalendarFill fill = FillCalendar(read.value, std::nullopt);
+    const CalendarFill fill = FillCalendar(read.value, std::nullopt, ClubNames());
     if (fill.filled.isEmpty()) {
         Services::Get().Message(QStringLiteral("Toutes les journées contiennent déjà des équipes ou des scores :\r\n"
                                                "il n'y a pas de calendrier à générer."),
                                 title, Services::Buttons::Ok, Services::Icon::Information);
+        return;
+    }
+    // The kept days leave no season: nothing is asked, nothing written.
+    if (!fill.refusal.isEmpty()) {
+        Services::Get().Message(fill.refusal.join(QStringLiteral("\r\n")), title);
         return;
     }
     QString question = QStringLiteral("Les rencontres seront écrites dans les journées sans équipes ni scores :\r\n") +
@@ -837,6 +842,8 @@ void Feuille3::GenerateCalendar()
         question +=
             QStringLiteral("Les journées qui contiennent déjà des équipes ou des scores ne changent pas :\r\n") +
             DayList(fill.kept) + QStringLiteral("\r\n");
+    for (const QString& note : fill.notes)
+        question += note + QStringLiteral("\r\n");
     question += QStringLiteral("Voulez-vous générer le calendrier ?");
     if (Services::Get().Message(question, title, Services::Buttons::YesNo) != Services::Answer::Yes)
         return;

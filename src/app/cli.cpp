@@ -687,6 +687,10 @@ int Days(QStringList args, Output format)
     return Print(text);
 }
 
+// The largest CSV file the import reads: a season of 18 teams is some
+// 20 KB, a file of megabytes is not one.
+constexpr qint64 kMaxImported = RecordFile::kMaxRewrite;
+
 int Import(QStringList args, Output format)
 {
     const bool force = args.removeAll(kForce) > 0;
@@ -704,18 +708,23 @@ int Import(QStringList args, Output format)
     const QString csvPath = args.at(1);
     if (RecordFile::KindOf(csvPath) != RecordFile::Kind::Regular)
         return Fail(QStringLiteral("Fichier introuvable : ") + PrintableText(csvPath), 1);
-    bool readable = true;
-    const QByteArray bytes = RecordFile::ReadPrefix(csvPath, RecordFile::kMaxRewrite + 1, &readable);
-    if (!readable || bytes.size() > RecordFile::kMaxRewrite)
-        return Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(csvPath), 1);
-    const ImportPlan plan = PlanImport(ResultsCsvText(bytes), o.season, o.clubs);
-    if (!plan.faults.isEmpty()) {
-        QStringList lines;
-        for (const ImportFault& f : plan.faults)
-            lines << FaultText(f);
-        lines << QStringLiteral("Rien n'a été importé.");
-        return Fail(lines.join(QLatin1Char('\n')), 1);
+    QString csv;
+    {
+        bool readable = true;
+        const QByteArray bytes = RecordFile::ReadPrefix(csvPath, kMaxImported + 1, &readable);
+        // A read that stopped before the end would import half a season.
+        if (!readable || (bytes.size() <= kMaxImported && bytes.size() != RecordFile::Length(csvPath)))
+            return Fail(QStringLiteral("Impossible de lire le fichier ") + PrintableText(csvPath), 1);
+        if (bytes.size() > kMaxImported)
+            return Fail(QStringLiteral("Le fichier ") + PrintableText(csvPath) +
+                            QStringLiteral(" est trop gros pour être importé : %1 Mio au plus. Rien n'a été importé.")
+                                .arg(kMaxImported / (1024 * 1024)),
+                        1);
+        csv = ResultsCsvText(bytes); // the bytes go, the text stays
     }
+    const ImportPlan plan = PlanImport(csv, o.season, o.clubs);
+    if (!plan.faults.isEmpty())
+        return Fail((FaultLines(plan) << QStringLiteral("Rien n'a été importé.")).join(QLatin1Char('\n')), 1);
     if (plan.records.empty())
         return Print(QStringLiteral("Aucune journée dans le fichier : rien n'a été importé.\n"));
     if (!DayFile::WriteDays(o.league.dayFile, plan.records))

@@ -3,6 +3,8 @@
 #include "store/fields.h"
 #include "store/recordfile.h"
 
+#include <QFile>
+
 #include <cstring>
 
 using namespace Field;
@@ -56,11 +58,16 @@ DaySeason::DaySeason(const QByteArray& fileBytes, int teamCount)
 
 DayRecord DaySeason::Day(int day) const
 {
-    DayRecord r = DecodeDay(bytes_.mid(qsizetype(day - 1) * kDayRecordSize, kDayRecordSize));
+    DayRecord r = Stored(day);
     ClearNeverWrittenSlots(r, teamCount_);
     for (int k = 1; k <= teamCount_; ++k)
         r.Teams(k) = qint16(TeamOfLeague(r.Teams(k), teamCount_));
     return r;
+}
+
+DayRecord DaySeason::Stored(int day) const
+{
+    return DecodeDay(bytes_.mid(qsizetype(day - 1) * kDayRecordSize, kDayRecordSize));
 }
 
 std::vector<DayRecord> DaySeason::Days() const
@@ -73,6 +80,32 @@ std::vector<DayRecord> DaySeason::Days() const
 }
 
 namespace DayFile {
+
+namespace {
+
+// The whole file as it is now, for a save that keeps the days it does not
+// replace: false when it is no file of ours, too large to be one, or could
+// not be read to its end. A read that stops early (an error midway, a file
+// cut while it is read) must not pass for the file: saved, it would cut it.
+bool ReadWhole(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    switch (RecordFile::KindOf(path)) {
+    case RecordFile::Kind::Missing: return true;
+    case RecordFile::Kind::NotRegular: return false;
+    case RecordFile::Kind::Regular: break;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size > RecordFile::kMaxRewrite)
+        return false;
+    bytes = file.read(size + 1); // one byte more: a file that grew is seen too
+    return file.error() == QFileDevice::NoError && bytes.size() == size;
+}
+
+} // namespace
 
 ReadResult<DaySeason> ReadSeason(const QString& path, int teamCount, int lastDay)
 {
@@ -101,11 +134,8 @@ bool Prepare(const QString& path)
 
 bool WriteDays(const QString& path, const std::map<int, DayRecord>& days)
 {
-    if (RecordFile::KindOf(path) == RecordFile::Kind::NotRegular)
-        return false;
-    bool readable = true;
-    QByteArray bytes = RecordFile::ReadPrefix(path, RecordFile::kMaxRewrite + 1, &readable);
-    if (!readable || bytes.size() > RecordFile::kMaxRewrite)
+    QByteArray bytes;
+    if (!ReadWhole(path, bytes))
         return false;
     // The empty-file rule, as a save of one day applies it.
     if (bytes.isEmpty())
@@ -113,10 +143,14 @@ bool WriteDays(const QString& path, const std::map<int, DayRecord>& days)
     for (const auto& [day, record] : days) {
         if (day < 1 || day > kMaxDays)
             return false;
+        // A record of any other size would move every day after it.
+        const QByteArray encoded = EncodeDay(record);
+        if (encoded.size() != kDayRecordSize)
+            return false;
         const qsizetype at = qsizetype(day - 1) * kDayRecordSize;
         if (bytes.size() < at + kDayRecordSize)
             bytes.resize(at + kDayRecordSize, '\0');
-        bytes.replace(at, kDayRecordSize, EncodeDay(record));
+        bytes.replace(at, kDayRecordSize, encoded);
     }
     return RecordFile::ReplaceWhole(path, bytes);
 }

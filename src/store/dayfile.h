@@ -114,6 +114,8 @@ public:
     // slots beyond N are as stored.
     DayRecord Day(int day) const;
     std::vector<DayRecord> Days() const;
+    // Day d decoded exactly as stored: what encodes back to the same bytes.
+    DayRecord Stored(int day) const;
 
 private:
     QByteArray bytes_; // DayCount() whole records

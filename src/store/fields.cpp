@@ -1,7 +1,6 @@
 #include "store/fields.h"
 
 #include "store/ansi.h"
-#include "store/texts.h"
 
 #include <QtEndian>
 
@@ -9,7 +8,13 @@ namespace Field {
 
 void PutText(QByteArray& record, int offset, int width, const QString& text)
 {
-    record.replace(offset, width, ToAnsi(FitText(text, width)).left(width));
+    // Cut and padded as bytes, after the conversion: a character outside the
+    // Basic Multilingual Plane is two UTF-16 units and one byte, so a text
+    // fitted first would come out short and move every field after it.
+    const QByteArray bytes = ToAnsi(text).left(width);
+    record.replace(offset, bytes.size(), bytes);
+    if (bytes.size() < width)
+        record.replace(offset + bytes.size(), width - bytes.size(), QByteArray(width - bytes.size(), ' '));
 }
 
 QString GetText(const QByteArray& record, int offset, int width)

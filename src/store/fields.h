@@ -7,6 +7,9 @@
 // little-endian signed 16-bit numbers. The buffers hold the whole record.
 namespace Field {
 
+// Writes exactly `width` bytes at `offset`, whatever the text: its
+// Windows-1252 bytes ('?' for a character the code page lacks), cut to the
+// width or padded with blanks. The record never changes size.
 void PutText(QByteArray& record, int offset, int width, const QString& text);
 QString GetText(const QByteArray& record, int offset, int width);
 void Put16(QByteArray& record, int offset, qint16 value);

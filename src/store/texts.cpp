@@ -178,8 +178,49 @@ QStringList CsvLineFields(const QString& csv, qsizetype& at)
     return fields;
 }
 
-QString SpreadsheetField(const QString& text)
+// A character a spreadsheet reads as the start of a formula.
+bool StartsFormula(QChar c)
 {
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
+}
+
+// A number as the reports write one ("-3", "12", "0,75"): a spreadsheet
+// reads it as a number, never as a formula.
+bool IsPlainNumber(QStringView text)
+{
+    qsizetype i = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ? 1 : 0;
+    bool digits = false;
+    bool separator = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() >= '0' && c.unicode() <= '9') {
+            digits = true;
+        } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && digits && !separator) {
+            separator = true;
+            digits = false; // a digit must follow the separator
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+// The apostrophes before a formula character: a text starting with `'*[=+-@]`.
+bool LooksLikeFormula(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char('\''))
+        ++i;
+    return i < text.size() && StartsFormula(text.at(i));
+}
+
+QString SpreadsheetField(const QString& cell)
+{
+    // A text a spreadsheet would run as a formula gets an apostrophe, which
+    // makes it a text there. A text that already starts with apostrophes
+    // before such a character gets one more, so that the importer, taking
+    // one off, always finds the text as it was.
+    const QString text = LooksLikeFormula(cell) && !IsPlainNumber(cell) ? QLatin1Char('\'') + cell : cell;
     bool quote = false;
     QString field;
     for (QChar c : text) {
@@ -205,4 +246,11 @@ QString SpreadsheetCsv(const QString& csv)
         out += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }
     return out;
+}
+
+QString SpreadsheetCellText(const QString& cell)
+{
+    if (cell.startsWith(QLatin1Char('\'')) && LooksLikeFormula(cell))
+        return cell.mid(1);
+    return cell;
 }

@@ -30,7 +30,14 @@ QString CsvField(const QString& text);
 // is quoted when it holds a semicolon, a quote or a line break. Numbers keep
 // the decimal separator the report gave them: a report with decimals is
 // asked for a decimal comma.
+//
+// A text cell a spreadsheet would take for a formula (starting with "=",
+// "+", "-" or "@", after any apostrophes) is written after an apostrophe,
+// which makes it plain text there; numbers ("-3", "0,75") stay numbers.
 QString SpreadsheetCsv(const QString& csv);
+// The text of a cell of SpreadsheetCsv: the apostrophe it put before a
+// formula-like text taken off again. Every other cell is its own text.
+QString SpreadsheetCellText(const QString& cell);
 
 // Plain decimal text of a number ("-7", "12").
 QString NumText(int n);

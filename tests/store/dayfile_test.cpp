@@ -6,6 +6,7 @@
 #include "reports/tally.h"
 #include "store/dayfile.h"
 #include "store/matchdays.h"
+#include "store/recordfile.h"
 #include "support/corefixtures.h"
 
 #include <QDir>
@@ -244,6 +245,91 @@ TEST(DayFileRead, TakesTheLeaguesDaysAndSaysWhenTheFileCannotBeRead)
     ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("DOSSIER.zrj"))));
     EXPECT_FALSE(DayFile::ReadSeason(dir.filePath(QStringLiteral("DOSSIER.zrj")), kTeams).readable);
     EXPECT_FALSE(DayFile::ReadDay(dir.filePath(QStringLiteral("DOSSIER.zrj")), 1).readable);
+}
+
+// Whatever the texts, a record is 86 bytes with every field in its place:
+// a character Windows-1252 lacks is one "?" byte, whether it is one UTF-16
+// unit or two, and a text too long is cut to its field.
+TEST(DayRecordCodec, EveryTextGivesARecordOfItsSizeWithTheFieldsInPlace)
+{
+    const struct {
+        QString text;
+        QByteArray date; // the date field as written
+    } cases[] = {
+        {QStringLiteral("😀😀"), QByteArray("??") + Blanks(8)},
+        {QString(10, QChar(0xD83D)) + QStringLiteral("😀"), QByteArray(10, '?')},
+        {QStringLiteral("😀").repeated(12), QByteArray(10, '?')},
+        {QStringLiteral("日本"), QByteArray("??") + Blanks(8)},
+        {QStringLiteral("a😀b😀c😀d😀e😀f"), QByteArray("a?b?c?d?e?")},
+        {QStringLiteral("\x1b\u00e9\u20ac"), QByteArray("\x1b\xe9\x80") + Blanks(7)},
+        {QStringLiteral("12/09/2026 et plus"), QByteArray("12/09/2026")},
+        {QString(), Blanks(10)},
+    };
+    for (const auto& c : cases) {
+        DayRecord r = DecodeDay(RecordOf({{1, 5, Score("1 ")}, {18, 300, Score("2 ")}}));
+        r.Date = c.text;
+        r.Scores(2) = c.text;
+        r.Reserved = 0x01020304;
+        const QByteArray bytes = EncodeDay(r);
+        ASSERT_EQ(bytes.size(), kDayRecordSize) << c.text.toStdString();
+        EXPECT_EQ(bytes.left(10), c.date) << c.text.toStdString();
+        EXPECT_EQ(bytes.mid(48, 2), c.date.left(2)) << c.text.toStdString();
+        const DayRecord back = DecodeDay(bytes);
+        EXPECT_EQ(back.Teams(1), 5);
+        EXPECT_EQ(back.Teams(18), 300);
+        EXPECT_EQ(back.Scores(1), QStringLiteral("1 "));
+        EXPECT_EQ(back.Scores(18), QStringLiteral("2 "));
+        EXPECT_EQ(back.Reserved, 0x01020304);
+    }
+}
+
+// Several days saved at once with texts no code page holds: the file keeps
+// its size and every other day its bytes.
+TEST(DayFileWriteDays, TextsOutsideTheCodePageNeverMoveTheDays)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("ETE.zrj"));
+    for (int d = 1; d <= 6; ++d)
+        ASSERT_TRUE(DayFile::WriteDay(path, d, DecodeDay(RecordOf({{1, d, Score("1 ")}, {2, d + 1, Score("0 ")}}))));
+    const QByteArray before = FileBytes(path);
+    ASSERT_EQ(before.size(), 516);
+    DayRecord two = DecodeDay(before.mid(kDayRecordSize, kDayRecordSize));
+    two.Date = QStringLiteral("😀😀");
+    DayRecord four = DecodeDay(before.mid(3 * kDayRecordSize, kDayRecordSize));
+    four.Scores(1) = QStringLiteral("😀");
+    ASSERT_TRUE(DayFile::WriteDays(path, {{2, two}, {4, four}}));
+    const QByteArray after = FileBytes(path);
+    ASSERT_EQ(after.size(), 516);
+    for (int d : {1, 3, 5, 6})
+        EXPECT_EQ(after.mid((d - 1) * kDayRecordSize, kDayRecordSize),
+                  before.mid((d - 1) * kDayRecordSize, kDayRecordSize))
+            << d;
+    EXPECT_EQ(after.mid(kDayRecordSize, 10), QByteArray("??") + Blanks(8));
+    EXPECT_EQ(DecodeDay(after.mid(kDayRecordSize, kDayRecordSize)).Teams(2), 3);
+    EXPECT_EQ(after.mid(3 * kDayRecordSize + 46, 2), QByteArray("? "));
+}
+
+// A file whose read stops early, on an error or short of its size, is
+// never saved over: saved, the days not read would be lost. /proc gives
+// the system's own faults: its "mem" fails to read at its start, its
+// "status" reads more than the size it announces.
+TEST(DayFileWriteDays, AFileThatCannotBeReadToItsEndIsNeverSaved)
+{
+    const DayRecord day = DecodeDay(RecordOf({{1, 2, Score("1 ")}}));
+    for (const char* file : {"/proc/self/mem", "/proc/self/status"}) {
+        const QString path = QString::fromLatin1(file);
+        if (RecordFile::KindOf(path) != RecordFile::Kind::Regular)
+            GTEST_SKIP() << file << " is not there";
+        std::vector<RecordFile::SaveStep> steps;
+        RecordFile::SetFaultHook([&steps](RecordFile::SaveStep step, const QString&) {
+            steps.push_back(step);
+            return false; // nothing is ever written there
+        });
+        EXPECT_FALSE(DayFile::WriteDays(path, {{1, day}})) << file;
+        RecordFile::SetFaultHook({});
+        EXPECT_TRUE(steps.empty()) << file << ": a save was started";
+    }
 }
 
 } // namespace

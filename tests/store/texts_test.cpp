@@ -112,3 +112,46 @@ TEST(SpreadsheetCsv, SameFieldsSeparatedBySemicolonsAfterTheMark)
     for (const auto& c : cases)
         EXPECT_EQ(SpreadsheetCsv(QString::fromUtf8(c.csv)), bom + QString::fromUtf8(c.sheet)) << c.csv;
 }
+
+// A spreadsheet runs a cell starting with "=", "+", "-" or "@" as a formula:
+// such a text gets an apostrophe (one more when it already has some), a
+// number stays a number, and the importer's reading takes exactly that
+// apostrophe off again.
+TEST(SpreadsheetCsv, FormulaLikeTextsGetAnApostropheAndNumbersStayNumbers)
+{
+    const QString bom(1, QChar(0xFEFF));
+    const struct {
+        const char* cell;
+        const char* written;
+    } cases[] = {
+        {"=1+1", "'=1+1"},
+        {"+33 6", "'+33 6"},
+        {"-x", "'-x"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"=CMD|' /C CALC'!A0", "'=CMD|' /C CALC'!A0"},
+        {"'=A", "''=A"},
+        {"''-", "'''-"},
+        {"-", "'-"},
+        {"+", "'+"},
+        {"-3", "-3"},
+        {"+3", "+3"},
+        {"-0,75", "-0,75"},
+        {"1.5", "1.5"},
+        {"-3-2", "'-3-2"},
+        {"-,5", "'-,5"},
+        {"-3,", "'-3,"},
+        {"'x", "'x"},
+        {"'", "'"},
+        {" =1", " =1"},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const QString cell = QString::fromUtf8(c.cell);
+        const QString written = QString::fromUtf8(c.written);
+        EXPECT_EQ(SpreadsheetCsv(QStringLiteral("1,") + CsvField(cell) + QStringLiteral(",x\n")),
+                  bom + QStringLiteral("1;") + written + QStringLiteral(";x\r\n"))
+            << c.cell;
+        EXPECT_EQ(SpreadsheetCellText(written), cell) << c.cell;
+    }
+}

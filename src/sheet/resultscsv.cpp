@@ -66,6 +66,13 @@ void Normalise(QStringList& fields)
         fields[k] = k == 0 || k == 2 || k == 3 ? fields.at(k).trimmed() : WithoutTrailingBlanks(fields.at(k));
 }
 
+// How many fields a line of the file holds: the export's columns.
+qsizetype CsvColumnCount()
+{
+    static const qsizetype count = ResultsCsvColumns().size();
+    return count;
+}
+
 // How many characters of a field a message quotes: a file of megabytes on
 // one line must not give a message of megabytes.
 constexpr qsizetype kQuotedLength = 80;
@@ -112,9 +119,10 @@ public:
     CsvRecords(QStringView text, QChar separator) : text_(text), separator_(separator) {}
 
     struct Record {
-        int line = 0;    // the line where it starts, from 1
-        QStringView raw; // its text, without its line end
-        QStringList fields;
+        int line = 0;           // the line where it starts, from 1
+        QStringView raw;        // its text, without its line end
+        QStringList fields;     // at most one more than a line holds
+        qsizetype count = 0;    // how many fields it has
         bool badQuotes = false; // a quote not closed, or followed by more
     };
 
@@ -125,6 +133,7 @@ public:
             return false;
         r.line = line_;
         r.fields.clear();
+        r.count = 0;
         r.badQuotes = false;
         const qsizetype start = at_;
         qsizetype end = -1;
@@ -165,7 +174,12 @@ public:
                 while (at_ < text_.size() && text_.at(at_) != separator_ && !AtLineEnd())
                     field += text_.at(at_++);
             }
-            r.fields << field;
+            // Past one field more than a line may hold, the fields are only
+            // counted: a line of four million separators is one fault, not
+            // four million strings.
+            if (r.fields.size() <= CsvColumnCount())
+                r.fields << field;
+            ++r.count;
             if (at_ < text_.size() && text_.at(at_) == separator_) {
                 ++at_;
                 continue;
@@ -198,22 +212,30 @@ private:
     int line_ = 1;
 };
 
-// The separator of a CSV text, from its first line that is not blank: a
-// spreadsheet set up for French writes semicolons.
+// The separator of a CSV text, from its first record that is not blank: a
+// spreadsheet set up for French writes semicolons. The record is read both
+// ways, as its quotes say: a comma inside a quoted name or a date such as
+// "12,09" of a file without its heading does not make it a comma file.
 QChar SeparatorOf(QStringView text)
 {
-    qsizetype at = 0;
-    while (at < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), at);
-        if (end < 0)
-            end = text.size();
-        const QStringView line = text.sliced(at, end - at);
-        if (!line.trimmed().isEmpty())
-            return line.contains(QLatin1Char(',')) || !line.contains(QLatin1Char(';')) ? QLatin1Char(',')
-                                                                                       : QLatin1Char(';');
-        at = end + 1;
-    }
-    return QLatin1Char(',');
+    const QChar comma = QLatin1Char(','), semicolon = QLatin1Char(';');
+    auto firstRecord = [&](QChar separator) {
+        CsvRecords records(text, separator);
+        CsvRecords::Record r;
+        while (records.Next(r))
+            if (!r.raw.trimmed().isEmpty())
+                return std::optional<CsvRecords::Record>(r);
+        return std::optional<CsvRecords::Record>();
+    };
+    const auto byComma = firstRecord(comma);
+    const auto bySemicolon = firstRecord(semicolon);
+    if (!byComma || !bySemicolon)
+        return comma;
+    const bool commaFits = !byComma->badQuotes && byComma->count == CsvColumnCount();
+    const bool semicolonFits = !bySemicolon->badQuotes && bySemicolon->count == CsvColumnCount();
+    if (commaFits != semicolonFits)
+        return commaFits ? comma : semicolon;
+    return byComma->count > 1 || bySemicolon->count == 1 ? comma : semicolon;
 }
 
 // A day being read from the file: the lines seen so far.
@@ -347,10 +369,10 @@ ImportPlan PlanImport(const QString& csv, const DaySeason& season, const QString
             for (QString& f : fields)
                 f = SpreadsheetCellText(f);
         Normalise(fields);
-        if (fields.size() != ResultsCsvColumns().size()) {
+        if (r.count != CsvColumnCount()) {
             fault(lineNo, QStringLiteral("%1 colonnes au lieu de 6 (journee,date,domicile,exterieur,score_domicile,"
                                          "score_exterieur)")
-                              .arg(fields.size()));
+                              .arg(r.count));
             continue;
         }
         if (fields.at(0).compare(ResultsCsvColumns().at(0), Qt::CaseInsensitive) == 0) {

@@ -506,3 +506,32 @@ TEST(ResultsCsv, TwentyFaultsAreToldAndTheOtherFaultyLinesCounted)
     EXPECT_LT(wide.faults.at(0).text.size(), 200);
     EXPECT_TRUE(wide.faults.at(0).text.startsWith(QStringLiteral("date trop longue (10 caractères au plus) : 999")));
 }
+
+// The separator comes from the first record read as its quotes say: a
+// spreadsheet's file without its heading, whose first line has a comma in a
+// quoted name or a date, is still a semicolon file; and a line of a great
+// many fields is one fault that counts them all.
+TEST(ResultsCsv, TheSeparatorIsTheOneThatGivesTheFirstRecordItsColumns)
+{
+    const SmallSeason s = MakeSmallSeason();
+    const struct {
+        const char* csv;
+        const char* date; // of day 2, once imported
+    } cases[] = {
+        {"2;\"12,09\";EQUIPE A;EQUIPE B;1;0\n", "12,09"},
+        {"2;\"x\";\"EQUIPE A\";EQUIPE B;1;0\n", "x"},
+        {"2;12,09;EQUIPE A;EQUIPE B;1;0\n", "12,09"},
+        {"2,\"12;09\",EQUIPE A,EQUIPE B,1,0\n", "12;09"},
+        {"journee,date,domicile,exterieur,score_domicile,score_exterieur\n2,d;e,EQUIPE A,EQUIPE B,1,0\n", "d;e"},
+    };
+    for (const auto& c : cases) {
+        const ImportPlan plan = PlanImport(QString::fromUtf8(c.csv), s.Season(), s.clubs);
+        ASSERT_TRUE(plan.faults.isEmpty()) << c.csv << FaultText(plan.faults.value(0)).toStdString();
+        ASSERT_EQ(plan.records.count(2), 1u) << c.csv;
+        EXPECT_EQ(plan.records.at(2).Date.trimmed(), QString::fromUtf8(c.date)) << c.csv;
+    }
+    const ImportPlan wide = PlanImport(QString(100000, QLatin1Char(',')) + QLatin1Char('\n'), s.Season(), s.clubs);
+    ASSERT_EQ(wide.faults.size(), 1);
+    EXPECT_TRUE(FaultText(wide.faults.at(0)).startsWith(QStringLiteral("Ligne 1 : 100001 colonnes au lieu de 6")))
+        << FaultText(wide.faults.at(0)).toStdString();
+}

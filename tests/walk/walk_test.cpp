@@ -1,0 +1,133 @@
+// Random walks through the windows, checked step by step against the
+// walk's own model of the files and of what the windows show; the failing
+// walks found so far, shrunk, as a table of replays.
+#include "walk/walk.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+using walk::Cmd;
+using walk::Step;
+
+namespace {
+
+int EnvInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : fallback;
+}
+
+QString Steps(const std::vector<Step>& steps)
+{
+    QStringList lines;
+    for (size_t i = 0; i < steps.size(); ++i)
+        lines << QStringLiteral("  %1. %2").arg(i + 1).arg(walk::Describe(steps[i]));
+    QStringList code;
+    for (const Step& s : steps)
+        code << walk::AsCode(s);
+    return lines.join(QLatin1Char('\n')) + QStringLiteral("\n  as a replay case: {") + code.join(QStringLiteral(", ")) +
+           QStringLiteral("}\n");
+}
+
+// Plays walks from `first` on while `more` says so; a failing walk is
+// shrunk (at most `shrinkAtMost` of them) and told as steps to replay.
+QStringList Walks(std::uint64_t first, int steps, int shrinkAtMost, const std::function<bool(int)>& more)
+{
+    QStringList failures;
+    int shrunk = 0;
+    for (int i = 0; more(i); ++i) {
+        const std::uint64_t seed = first + std::uint64_t(i);
+        const walk::Outcome o = walk::RandomWalk(seed, steps);
+        if (!o.failed)
+            continue;
+        QString report = QStringLiteral("seed %1: after step %2 of %3: %4\n").arg(seed).arg(o.failedAt + 1).arg(steps).arg(o.failure);
+        if (shrunk++ < shrinkAtMost) {
+            const std::vector<Step> small = walk::Shrink(o.played, o.failure);
+            const walk::Outcome again = walk::Replay(small);
+            report += QStringLiteral("shrunk to %1 steps (%2):\n").arg(small.size()).arg(again.failure) + Steps(small);
+        }
+        failures << report;
+        std::fprintf(stderr, "%s\n", qUtf8Printable(report));
+    }
+    return failures;
+}
+
+} // namespace
+
+// The walks of every run: fixed seeds, so that a failure is the same on
+// every machine. ZORVANE_WALK_SEED, ZORVANE_WALK_COUNT and ZORVANE_WALK_STEPS
+// change the figures.
+TEST(Walk, FixedSeeds)
+{
+    const int count = EnvInt("ZORVANE_WALK_COUNT", 120);
+    const int steps = EnvInt("ZORVANE_WALK_STEPS", 50);
+    const std::uint64_t first = std::uint64_t(EnvInt("ZORVANE_WALK_SEED", 1));
+    const QStringList failures = Walks(first, steps, 2, [&](int i) { return i < count; });
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << count << " walks failed:\n"
+                                    << qUtf8Printable(failures.join(QLatin1Char('\n')));
+}
+
+// Walks for as long as ZORVANE_WALK_MINUTES says (scripts/walk.sh), from
+// seed ZORVANE_WALK_SEED on; every failing walk is shrunk.
+TEST(Walk, LongRun)
+{
+    const int minutes = EnvInt("ZORVANE_WALK_MINUTES", 0);
+    if (minutes <= 0)
+        GTEST_SKIP() << "long walks only through scripts/walk.sh";
+    const int steps = EnvInt("ZORVANE_WALK_STEPS", 60);
+    const std::uint64_t first = std::uint64_t(EnvInt("ZORVANE_WALK_SEED", 1000));
+    QElapsedTimer clock;
+    clock.start();
+    int walks = 0;
+    const QStringList failures = Walks(first, steps, 1000, [&](int i) {
+        walks = i;
+        return clock.elapsed() < qint64(minutes) * 60000;
+    });
+    std::fprintf(stderr, "%d walks of %d steps from seed %llu\n", walks, steps, (unsigned long long)first);
+    EXPECT_TRUE(failures.isEmpty()) << qUtf8Printable(failures.join(QLatin1Char('\n')));
+}
+
+namespace {
+
+// A shrunk walk kept from a failure. A known fault is one still to mend:
+// its case is expected to fail here and fails the run once it passes, so
+// that the mark goes with the mend.
+struct ReplayCase {
+    const char* name;
+    std::vector<Step> steps;
+    const char* knownFault = nullptr;
+};
+
+void PrintTo(const ReplayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WalkReplay : public ::testing::TestWithParam<ReplayCase> {};
+
+} // namespace
+
+TEST_P(WalkReplay, PlaysAsTheModelSays)
+{
+    const ReplayCase& c = GetParam();
+    const walk::Outcome o = walk::Replay(c.steps);
+    if (c.knownFault) {
+        if (o.failed)
+            GTEST_SKIP() << "known fault, still to mend: " << c.knownFault << "\n  " << qUtf8Printable(o.failure);
+        FAIL() << "the known fault \"" << c.knownFault << "\" no longer shows: remove its mark";
+    }
+    EXPECT_FALSE(o.failed) << qUtf8Printable(o.failure) << "\n" << qUtf8Printable(Steps(c.steps));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shrunk, WalkReplay, ::testing::ValuesIn(std::vector<ReplayCase>{
+    // Two leagues one after the other, a standings window left open.
+    {"StandingsLeftOpenAcrossALeagueChange",
+     {{Cmd::SheetScore, 1, 0, QStringLiteral("3")}, {Cmd::SheetStandings}, {Cmd::SheetLeague, 2},
+      {Cmd::SheetNext}, {Cmd::Activate, 0, 0, QStringLiteral("Feuille4")}, {Cmd::StandingsRetour}, {Cmd::SheetNext}}},
+}), [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });

@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,8 +49,8 @@ struct LeagueSpec {
     const char* club; // the user's own club, team 1
     int teams;
     int daysTyped;
-    int matches;   // diary matches
-    int erasedAt;  // a match erased with "Le matche " (0: none)
+    int matches;  // diary matches
+    int erasedAt; // a match erased with "Le matche " (0: none)
 };
 
 constexpr LeagueSpec kLeagues[] = {
@@ -58,8 +60,8 @@ constexpr LeagueSpec kLeagues[] = {
 };
 constexpr int kLeagueCount = 3;
 
-const char* const kCities[] = {"Lyon",  "Nice",   "Metz",   "Brest",  "Caen",    "Dijon",  "Lens",   "Lille",  "Nantes",
-                               "Reims", "Rennes", "Sedan",  "Tours",  "Troyes",  "Auxerre", "Angers", "Bastia", "Niort"};
+const char* const kCities[] = {"Lyon",  "Nice",   "Metz",  "Brest", "Caen",   "Dijon",   "Lens",   "Lille",  "Nantes",
+                               "Reims", "Rennes", "Sedan", "Tours", "Troyes", "Auxerre", "Angers", "Bastia", "Niort"};
 
 QStringList TeamNamesOf(const LeagueSpec& spec)
 {
@@ -81,28 +83,42 @@ DayRecord TypedDay(int teams, int day)
     return MakeDay(QStringLiteral("%1/09/2026").arg(day * 7, 2, 10, QLatin1Char('0')), pairings, scores);
 }
 
+// Written plainly: the program's own save syncs every file to the disk,
+// which would cost more than the walk itself.
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
 void WriteLeague(const QString& folder, const LeagueSpec& spec)
 {
     const QString base = folder + QLatin1Char('/') + QString::fromLatin1(spec.base);
-    WriteLeagueFile(base + QStringLiteral(".zrv"), MakeLeague(TeamNamesOf(spec)));
+    WriteBytes(base + QStringLiteral(".zrv"), EncodeLeague(MakeLeague(TeamNamesOf(spec))));
+    QByteArray days;
     for (int d = 1; d <= spec.daysTyped; ++d)
-        WriteDayFile(base + QStringLiteral(".zrj"), d, TypedDay(spec.teams, d));
+        days += EncodeDay(TypedDay(spec.teams, d));
+    WriteBytes(base + QStringLiteral(".zrj"), days);
     const QString club = QString::fromLatin1(spec.club);
     const char* const opponents[] = {"Lyon", "Nice", "Metz", "Brest", "Caen"};
-    std::vector<DiaryRecord> matches;
+    const auto roster = RosterOf({"MOI", "PAUL", "JEAN", "LUC", "MARC"});
+    QByteArray diary;
     for (int m = 1; m <= spec.matches; ++m) {
         if (m == spec.erasedAt) {
-            matches.push_back(ErasedMatch());
+            diary += EncodeDiary(WithRoster(ErasedMatch(), roster));
             continue;
         }
         const QByteArray us = club.toLatin1();
         const bool home = m % 2 == 1;
-        matches.push_back(Match(home ? us.constData() : opponents[m - 1], home ? opponents[m - 1] : us.constData(),
-                                m % 3 == 0 ? "0" : "2", "1", m % 3, m % 3,
-                                {{0, m == 1 ? "1" : ""}, {1, "2"}, {2, "", true, m == 2}, {3, "", m != 2, false, m == 3}},
-                                m == 2 ? "1" : ""));
+        diary += EncodeDiary(
+            WithRoster(Match(home ? us.constData() : opponents[m - 1], home ? opponents[m - 1] : us.constData(),
+                             m % 3 == 0 ? "0" : "2", "1", m % 3, m % 3,
+                             {{0, m == 1 ? "1" : ""}, {1, "2"}, {2, "", true, m == 2}, {3, "", m != 2, false, m == 3}},
+                             m == 2 ? "1" : ""),
+                       roster));
     }
-    WriteDiary(base + QStringLiteral(".zrd"), matches, RosterOf({"MOI", "PAUL", "JEAN", "LUC", "MARC"}));
+    WriteBytes(base + QStringLiteral(".zrd"), diary);
 }
 
 QString FileOf(int league, const char* ext)
@@ -121,10 +137,10 @@ struct Screen {
     std::array<QString, kMaxTeams> score;
 };
 
-const QStringList kWindows = {FormName::Sheet,      FormName::Standings, FormName::TeamChoice, FormName::TeamResults,
-                              FormName::Evolution,  FormName::Statistics, FormName::DiaryMatch, FormName::Roster,
-                              FormName::MatchList,  FormName::Scorers,    FormName::Cards,      FormName::Injured,
-                              FormName::Balance,    FormName::Selection};
+const QStringList kWindows = {FormName::Sheet,     FormName::Standings,  FormName::TeamChoice, FormName::TeamResults,
+                              FormName::Evolution, FormName::Statistics, FormName::DiaryMatch, FormName::Roster,
+                              FormName::MatchList, FormName::Scorers,    FormName::Cards,      FormName::Injured,
+                              FormName::Balance,   FormName::Selection};
 
 QByteArray RecordAt(const QByteArray& file, int n, int size)
 {
@@ -170,6 +186,7 @@ struct Model {
     // The match list's lines (match numbers); unknown after a player's list.
     std::optional<std::vector<int>> lines = std::vector<int>{};
     int evolutionDay = 1;
+    int evolutionDays = 18; // the days of the season the chart was drawn for
     int messages = 0;
 
     int Teams() const { return kLeagues[open].teams; }
@@ -193,6 +210,12 @@ struct Model {
             const int t = r.Teams(k);
             s.team[k - 1] = never || t < 0 || t >= Teams() ? -1 : t;
             s.score[k - 1] = never ? QString() : ControlText(stored);
+            // A slot never written is kept as no team (what a return leg
+            // copies from it).
+            if (never) {
+                buffer.Teams(k) = -1;
+                buffer.Scores(k) = QString(QChar(0)) + QLatin1Char(' ');
+            }
         }
         screen = s;
         saved = s;
@@ -618,7 +641,11 @@ bool Walker::Allowed(const Step& s) const
     case Cmd::MatchRoster: return diary;
     case Cmd::RosterName:
     case Cmd::RosterSuite: return m.Visible(FormName::Roster);
-    case Cmd::ListOpen: return m.Visible(FormName::MatchList) && (!m.lines || !m.lines->empty());
+    case Cmd::ListOpen: {
+        // A line the user sees: a player's list may have none.
+        auto* list = In<QListWidget>(FormName::MatchList, QStringLiteral("Listematches"));
+        return m.Visible(FormName::MatchList) && list && list->count() > 0;
+    }
     case Cmd::ListRetour: return m.Visible(FormName::MatchList);
     case Cmd::PlayersName: return m.Visible(s.text) && !NamedRows(s.text).isEmpty();
     case Cmd::PlayersRetour: return m.Visible(s.text);
@@ -774,8 +801,10 @@ void Walker::Play(const Step& s)
     case Cmd::SheetEvolution:
         Bring(sheet);
         Trigger(sheet, QStringLiteral("mnEvol"));
-        if (m.SaveShownDay())
+        if (m.SaveShownDay()) {
+            m.evolutionDays = m.LastDay();
             m.Activate(FormName::Evolution);
+        }
         break;
     case Cmd::SheetStatistics:
         Bring(sheet);
@@ -833,7 +862,7 @@ void Walker::Play(const Step& s)
         const int a = qAbs(s.a) % 4;
         Trigger(FormName::Evolution, QString::fromLatin1(actions[a]));
         int& d = m.evolutionDay;
-        d = a == 0 ? qMax(1, d - 1) : a == 1 ? qMin(m.LastDay(), d + 1) : a == 2 ? 1 : m.LastDay();
+        d = a == 0 ? qMax(1, d - 1) : a == 1 ? qMin(m.evolutionDays, d + 1) : a == 2 ? 1 : m.evolutionDays;
         break;
     }
     case Cmd::EvolutionRetour:
@@ -913,7 +942,10 @@ void Walker::Play(const Step& s)
         if (m.rowEnabled[size_t(i)]) {
             if (auto* box = In<QCheckBox>(diary, Indexed(QString::fromLatin1(kTicks[kind]), i)))
                 QTest::mouseClick(box, Qt::LeftButton);
-            auto& ticks = kind == 0 ? m.shown.played : kind == 1 ? m.shown.yellow : kind == 2 ? m.shown.red : m.shown.injured;
+            auto& ticks = kind == 0   ? m.shown.played
+                          : kind == 1 ? m.shown.yellow
+                          : kind == 2 ? m.shown.red
+                                      : m.shown.injured;
             ticks[size_t(i)] = !ticks[size_t(i)];
         }
         break;
@@ -1066,8 +1098,8 @@ void Walker::Play(const Step& s)
         }
         const int line = qAbs(s.a) % int(list->count());
         // The match number the user reads at the start of the line.
-        const int n = m.lines ? (*m.lines)[size_t(line) % m.lines->size()]
-                              : list->item(line)->text().left(4).trimmed().toInt();
+        const int n =
+            m.lines ? (*m.lines)[size_t(line) % m.lines->size()] : list->item(line)->text().left(4).trimmed().toInt();
         const QPoint at = list->visualItemRect(list->item(line)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -1138,7 +1170,11 @@ QString Walker::Check()
                         where = QStringLiteral("first difference in record %1").arg(i / size + 1);
                         break;
                     }
-                return QStringLiteral("file %1: %2 bytes, the model %3; %4").arg(name).arg(real.size()).arg(bytes.size()).arg(where);
+                return QStringLiteral("file %1: %2 bytes, the model %3; %4")
+                    .arg(name)
+                    .arg(real.size())
+                    .arg(bytes.size())
+                    .arg(where);
             }
         }
     // The windows on screen, and the one in front.
@@ -1152,11 +1188,13 @@ QString Walker::Check()
             real << w;
         for (const QString& w : m.visible)
             model << w;
-        return QStringLiteral("windows on screen: %1, the model %2").arg(real.join(QLatin1Char(',')), model.join(QLatin1Char(',')));
+        return QStringLiteral("windows on screen: %1, the model %2")
+            .arg(real.join(QLatin1Char(',')), model.join(QLatin1Char(',')));
     }
     QWidget* front = QApplication::activeWindow();
     if (!front || front->objectName() != m.active)
-        return QStringLiteral("window in front: %1, the model %2").arg(front ? front->objectName() : QStringLiteral("none"), m.active);
+        return QStringLiteral("window in front: %1, the model %2")
+            .arg(front ? front->objectName() : QStringLiteral("none"), m.active);
     // The sheet: the day and its controls.
     if (m.Visible(FormName::Sheet) && !m.Visible(FormName::Selection)) {
         const QString sheet = FormName::Sheet;
@@ -1172,7 +1210,8 @@ QString Walker::Check()
             // A blank box that takes the focus is emptied: blank and empty
             // are the same score.
             if (team != m.screen.team[size_t(k - 1)] || score.trimmed() != m.screen.score[size_t(k - 1)].trimmed())
-                return QStringLiteral("sheet: slot %1 shows team %2 score \"%3\", the model team %4 score \"%5\" (day %6)")
+                return QStringLiteral(
+                           "sheet: slot %1 shows team %2 score \"%3\", the model team %4 score \"%5\" (day %6)")
                     .arg(k)
                     .arg(team)
                     .arg(score)
@@ -1230,7 +1269,8 @@ QString Walker::Check()
                 a << QString::number(n);
             for (int n : model)
                 b << QString::number(n);
-            return QStringLiteral("match list: matches %1, the model %2").arg(a.join(QLatin1Char(',')), b.join(QLatin1Char(',')));
+            return QStringLiteral("match list: matches %1, the model %2")
+                .arg(a.join(QLatin1Char(',')), b.join(QLatin1Char(',')));
         }
     }
     if (m.Visible(FormName::Evolution)) {
@@ -1346,56 +1386,87 @@ QString Describe(const Step& s)
 {
     const QString t = QLatin1Char('"') + s.text + QLatin1Char('"');
     switch (s.cmd) {
-    case Cmd::SheetNext: return s.a == 1 ? QStringLiteral("sheet: click the next-day button") : QStringLiteral("sheet: F12");
+    case Cmd::SheetNext:
+        return s.a == 1 ? QStringLiteral("sheet: click the next-day button") : QStringLiteral("sheet: F12");
     case Cmd::SheetPrevious:
         return s.a == 1 ? QStringLiteral("sheet: click the previous-day button") : QStringLiteral("sheet: F11");
-    case Cmd::SheetScore: return QStringLiteral("sheet: type %1 into score box %2 (slot %2 modulo the team count)").arg(t).arg(s.a);
-    case Cmd::SheetTeam: return QStringLiteral("sheet: choose team %1 in club list %2 (modulo the team count)").arg(s.b).arg(s.a);
+    case Cmd::SheetScore:
+        return QStringLiteral("sheet: type %1 into score box %2 (slot %2 modulo the team count)").arg(t).arg(s.a);
+    case Cmd::SheetTeam:
+        return QStringLiteral("sheet: choose team %1 in club list %2 (modulo the team count)").arg(s.b).arg(s.a);
     case Cmd::SheetDate:
-        return s.text.isEmpty() ? QStringLiteral("sheet: double-click the date") : QStringLiteral("sheet: type the date ") + t;
+        return s.text.isEmpty() ? QStringLiteral("sheet: double-click the date")
+                                : QStringLiteral("sheet: type the date ") + t;
     case Cmd::SheetErase:
         return QStringLiteral("sheet: Edition > Effacer > %1, answer %2")
-            .arg(QStringList{QStringLiteral("La journée"), QStringLiteral("Les scores"), QStringLiteral("Les équipes")}.at(qAbs(s.a) % 3),
+            .arg(QStringList{QStringLiteral("La journée"), QStringLiteral("Les scores"), QStringLiteral("Les équipes")}
+                     .at(qAbs(s.a) % 3),
                  s.b ? QStringLiteral("OK") : QStringLiteral("Annuler"));
     case Cmd::SheetSwap:
-        return QStringLiteral("sheet: Edition > Permuter les équipes, answer %1").arg(s.b ? QStringLiteral("OK") : QStringLiteral("Annuler"));
+        return QStringLiteral("sheet: Edition > Permuter les équipes, answer %1")
+            .arg(s.b ? QStringLiteral("OK") : QStringLiteral("Annuler"));
     case Cmd::SheetReturnLeg:
-        return s.a ? QStringLiteral("sheet: Edition > Copier le matche retour, type day %1 (modulo the last day), answer Oui").arg(s.a)
+        return s.a ? QStringLiteral(
+                         "sheet: Edition > Copier le matche retour, type day %1 (modulo the last day), answer Oui")
+                         .arg(s.a)
                    : QStringLiteral("sheet: Edition > Copier le matche retour, cancel");
-    case Cmd::SheetLock: return QStringLiteral("sheet: Edition > Blocage des saisies > %1").arg(s.a ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    case Cmd::SheetLock:
+        return QStringLiteral("sheet: Edition > Blocage des saisies > %1")
+            .arg(s.a ? QStringLiteral("Oui") : QStringLiteral("Non"));
     case Cmd::SheetStandings: return QStringLiteral("sheet: F9 (standings)");
     case Cmd::SheetTeamResults: return QStringLiteral("sheet: F8 (team results)");
     case Cmd::SheetEvolution: return QStringLiteral("sheet: Fichier > Evolution des Points");
     case Cmd::SheetStatistics: return QStringLiteral("sheet: Fichier > Statistiques");
     case Cmd::SheetDiary: return QStringLiteral("sheet: Fichier > Détails du matche de ...");
     case Cmd::SheetLeague:
-        return QStringLiteral("sheet: F6, then double-click %1 in the selection").arg(FileOf(qAbs(s.a) % kLeagueCount, "zrv"));
+        return QStringLiteral("sheet: F6, then double-click %1 in the selection")
+            .arg(FileOf(qAbs(s.a) % kLeagueCount, "zrv"));
     case Cmd::StandingsRetour: return QStringLiteral("standings: &Retour");
     case Cmd::TeamChoice:
         return s.a < 0 ? QStringLiteral("team choice: no team, button %1").arg(1 + qAbs(s.b) % 4)
                        : QStringLiteral("team choice: click team %1, button %2").arg(s.a).arg(1 + qAbs(s.b) % 4);
     case Cmd::ResultsRetour: return QStringLiteral("team results: &Retour");
     case Cmd::EvolutionArrow:
-        return QStringLiteral("evolution: %1").arg(QStringList{QStringLiteral("A&vant"), QStringLiteral("A&près"), QStringLiteral("&Première Journée"), QStringLiteral("&Dernière Journée")}.at(qAbs(s.a) % 4));
+        return QStringLiteral("evolution: %1")
+            .arg(QStringList{QStringLiteral("A&vant"), QStringLiteral("A&près"), QStringLiteral("&Première Journée"),
+                             QStringLiteral("&Dernière Journée")}
+                     .at(qAbs(s.a) % 4));
     case Cmd::EvolutionRetour: return QStringLiteral("evolution: &Retour");
     case Cmd::StatisticsRetour: return QStringLiteral("statistics: &Retour");
     case Cmd::MatchNext: return QStringLiteral("diary: F12 (next match)");
     case Cmd::MatchPrevious: return QStringLiteral("diary: F11 (previous match)");
-    case Cmd::MatchTeam: return QStringLiteral("diary: type %1 as the %2 team").arg(t, s.a % 2 ? QStringLiteral("away") : QStringLiteral("home"));
-    case Cmd::MatchScore: return QStringLiteral("diary: type %1 as the %2 score").arg(t, s.a % 2 ? QStringLiteral("away") : QStringLiteral("home"));
+    case Cmd::MatchTeam:
+        return QStringLiteral("diary: type %1 as the %2 team")
+            .arg(t, s.a % 2 ? QStringLiteral("away") : QStringLiteral("home"));
+    case Cmd::MatchScore:
+        return QStringLiteral("diary: type %1 as the %2 score")
+            .arg(t, s.a % 2 ? QStringLiteral("away") : QStringLiteral("home"));
     case Cmd::MatchDate: return QStringLiteral("diary: type the date ") + t;
-    case Cmd::MatchKind: return QStringLiteral("diary: choose \"%1\" in Matche").arg(DiaryLists::Kinds.at(qAbs(s.a) % 3));
-    case Cmd::MatchGoals: return QStringLiteral("diary: type %1 as the goals of player %2").arg(t).arg(qAbs(s.a) % kRosterSize);
+    case Cmd::MatchKind:
+        return QStringLiteral("diary: choose \"%1\" in Matche").arg(DiaryLists::Kinds.at(qAbs(s.a) % 3));
+    case Cmd::MatchGoals:
+        return QStringLiteral("diary: type %1 as the goals of player %2").arg(t).arg(qAbs(s.a) % kRosterSize);
     case Cmd::MatchTick:
-        return QStringLiteral("diary: click the %1 box of player %2").arg(QString::fromLatin1(kTicks[qAbs(s.a) % 4])).arg(qAbs(s.b) % kRosterSize);
+        return QStringLiteral("diary: click the %1 box of player %2")
+            .arg(QString::fromLatin1(kTicks[qAbs(s.a) % 4]))
+            .arg(qAbs(s.b) % kRosterSize);
     case Cmd::MatchErase:
-        return QStringLiteral("diary: Effacer > %1").arg(QStringList{QStringLiteral("Le matche"), QStringLiteral("Les buts"), QStringLiteral("Joueurs,Cartons,Blessés")}.at(qAbs(s.a) % 3));
-    case Cmd::MatchList: return s.a ? QStringLiteral("diary: F9 (list of the matches)") : QStringLiteral("diary: click &Liste");
+        return QStringLiteral("diary: Effacer > %1")
+            .arg(QStringList{QStringLiteral("Le matche"), QStringLiteral("Les buts"),
+                             QStringLiteral("Joueurs,Cartons,Blessés")}
+                     .at(qAbs(s.a) % 3));
+    case Cmd::MatchList:
+        return s.a ? QStringLiteral("diary: F9 (list of the matches)") : QStringLiteral("diary: click &Liste");
     case Cmd::MatchPlayers:
-        return QStringLiteral("diary: %1 %2").arg(s.b ? QStringLiteral("menu item") : QStringLiteral("button"), QString::fromUtf8(s.b ? kPlayerMenus[qAbs(s.a) % 5] : kPlayerButtons[qAbs(s.a) % 5]));
+        return QStringLiteral("diary: %1 %2")
+            .arg(s.b ? QStringLiteral("menu item") : QStringLiteral("button"),
+                 QString::fromUtf8(s.b ? kPlayerMenus[qAbs(s.a) % 5] : kPlayerButtons[qAbs(s.a) % 5]));
     case Cmd::MatchBalance:
-        return QStringLiteral("diary: %1 %2").arg(s.b ? QStringLiteral("menu item") : QStringLiteral("button"), QString::fromLatin1(s.b ? kBalanceMenus[qAbs(s.a) % 4] : kBalanceButtons[qAbs(s.a) % 4]));
-    case Cmd::MatchPlayerBalance: return QStringLiteral("diary: double-click the name of player %1").arg(qAbs(s.a) % kRosterSize);
+        return QStringLiteral("diary: %1 %2")
+            .arg(s.b ? QStringLiteral("menu item") : QStringLiteral("button"),
+                 QString::fromLatin1(s.b ? kBalanceMenus[qAbs(s.a) % 4] : kBalanceButtons[qAbs(s.a) % 4]));
+    case Cmd::MatchPlayerBalance:
+        return QStringLiteral("diary: double-click the name of player %1").arg(qAbs(s.a) % kRosterSize);
     case Cmd::MatchRetour: return QStringLiteral("diary: &Retour");
     case Cmd::MatchRoster: return QStringLiteral("diary: Choix > Li&ste joueurs");
     case Cmd::RosterName: return QStringLiteral("roster: type %1 into box %2").arg(t).arg(qAbs(s.a) % kRosterSize);
@@ -1413,14 +1484,17 @@ QString Describe(const Step& s)
 QString AsCode(const Step& s)
 {
     static const char* const kNames[] = {
-        "SheetNext",     "SheetPrevious",  "SheetScore",      "SheetTeam",         "SheetDate",       "SheetErase",
-        "SheetSwap",     "SheetReturnLeg", "SheetLock",       "SheetStandings",    "SheetTeamResults", "SheetEvolution",
-        "SheetStatistics", "SheetDiary",   "SheetLeague",     "StandingsRetour",   "TeamChoice",      "ResultsRetour",
-        "EvolutionArrow", "EvolutionRetour", "StatisticsRetour", "MatchNext",      "MatchPrevious",   "MatchTeam",
-        "MatchScore",    "MatchDate",      "MatchKind",       "MatchGoals",        "MatchTick",       "MatchErase",
-        "MatchList",     "MatchPlayers",   "MatchBalance",    "MatchPlayerBalance", "MatchRetour",    "MatchRoster",
-        "RosterName",    "RosterSuite",    "ListOpen",        "ListRetour",        "PlayersName",     "PlayersRetour",
-        "BalanceRetour", "Activate"};
+        "SheetNext",        "SheetPrevious",      "SheetScore",       "SheetTeam",
+        "SheetDate",        "SheetErase",         "SheetSwap",        "SheetReturnLeg",
+        "SheetLock",        "SheetStandings",     "SheetTeamResults", "SheetEvolution",
+        "SheetStatistics",  "SheetDiary",         "SheetLeague",      "StandingsRetour",
+        "TeamChoice",       "ResultsRetour",      "EvolutionArrow",   "EvolutionRetour",
+        "StatisticsRetour", "MatchNext",          "MatchPrevious",    "MatchTeam",
+        "MatchScore",       "MatchDate",          "MatchKind",        "MatchGoals",
+        "MatchTick",        "MatchErase",         "MatchList",        "MatchPlayers",
+        "MatchBalance",     "MatchPlayerBalance", "MatchRetour",      "MatchRoster",
+        "RosterName",       "RosterSuite",        "ListOpen",         "ListRetour",
+        "PlayersName",      "PlayersRetour",      "BalanceRetour",    "Activate"};
     QString code = QStringLiteral("{Cmd::%1, %2, %3").arg(QString::fromLatin1(kNames[int(s.cmd)])).arg(s.a).arg(s.b);
     if (!s.text.isEmpty())
         code += QStringLiteral(", QStringLiteral(\"%1\")").arg(s.text);
@@ -1471,10 +1545,13 @@ Outcome RandomWalk(std::uint64_t seed, int count)
     for (int i = 0; i < count; ++i) {
         const Step step = walker.Generate(rng);
         if (verbose)
-            std::fprintf(stderr, "seed %llu step %d: %s\n", (unsigned long long)seed, i + 1, qUtf8Printable(Describe(step)));
+            std::fprintf(stderr, "seed %llu step %d: %s\n", (unsigned long long)seed, i + 1,
+                         qUtf8Printable(Describe(step)));
+        QElapsedTimer clock;
+        clock.start();
         walker.Play(step);
         if (verbose)
-            std::fprintf(stderr, "    %s\n", qUtf8Printable(walker.State()));
+            std::fprintf(stderr, "    %lld ms; %s\n", (long long)clock.elapsed(), qUtf8Printable(walker.State()));
         out.played.push_back(step);
         if (QString diff = walker.Check(); !diff.isEmpty()) {
             out.failed = true;
@@ -1511,7 +1588,8 @@ std::vector<Step> Shrink(const std::vector<Step>& steps, const QString& failure)
         bool progress = false;
         for (size_t at = 0; at < best.size();) {
             std::vector<Step> candidate = best;
-            candidate.erase(candidate.begin() + qsizetype(at), candidate.begin() + qsizetype(qMin(best.size(), at + chunk)));
+            candidate.erase(candidate.begin() + qsizetype(at),
+                            candidate.begin() + qsizetype(qMin(best.size(), at + chunk)));
             std::vector<Step> kept;
             if (stillFails(candidate, kept)) {
                 best = kept;

@@ -17,16 +17,16 @@ namespace walk {
 // there yet.
 enum class Cmd {
     // The match-day sheet.
-    SheetNext,       // F12; a = 1: the next-day button instead
-    SheetPrevious,   // F11; a = 1: the previous-day button instead
-    SheetScore,      // a = slot, text = what is typed
-    SheetTeam,       // a = slot, b = team index
-    SheetDate,       // text = what is typed; empty text: double click (today)
-    SheetErase,      // a = 0 the day, 1 the scores, 2 the teams; b = 1 OK, 0 Cancel
-    SheetSwap,       // b = 1 OK, 0 Cancel
-    SheetReturnLeg,  // a = day typed (0: the question cancelled)
-    SheetLock,       // a = 1 "Oui", 0 "Non"
-    SheetStandings,  // F9
+    SheetNext,        // F12; a = 1: the next-day button instead
+    SheetPrevious,    // F11; a = 1: the previous-day button instead
+    SheetScore,       // a = slot, text = what is typed
+    SheetTeam,        // a = slot, b = team index
+    SheetDate,        // text = what is typed; empty text: double click (today)
+    SheetErase,       // a = 0 the day, 1 the scores, 2 the teams; b = 1 OK, 0 Cancel
+    SheetSwap,        // b = 1 OK, 0 Cancel
+    SheetReturnLeg,   // a = day typed (0: the question cancelled)
+    SheetLock,        // a = 1 "Oui", 0 "Non"
+    SheetStandings,   // F9
     SheetTeamResults, // F8
     SheetEvolution,
     SheetStatistics,
@@ -34,33 +34,33 @@ enum class Cmd {
     SheetLeague, // F6, then the league a (double click in the selection)
     // The report windows of the sheet.
     StandingsRetour,
-    TeamChoice,     // a = team index (-1: none chosen), b = button 0..3
+    TeamChoice, // a = team index (-1: none chosen), b = button 0..3
     ResultsRetour,
     EvolutionArrow, // a = 0 previous, 1 next, 2 first day, 3 last day
     EvolutionRetour,
     StatisticsRetour,
     // The diary window.
-    MatchNext,    // F12
-    MatchPrevious, // F11
-    MatchTeam,    // a = 0 home, 1 away; text
-    MatchScore,   // a = side; text
-    MatchDate,    // text
-    MatchKind,    // a = entry of "Matche"
-    MatchGoals,   // a = roster slot; text
-    MatchTick,    // a = 0 played, 1 yellow, 2 red, 3 injured; b = roster slot
-    MatchErase,   // a = 0 "Le matche ", 1 "Les buts", 2 "Joueurs,Cartons,Blessés"
-    MatchList,    // a = 0 the button "&Liste", 1 F9
-    MatchPlayers, // a = list 0..4 (played, scorers, injured, yellow, red); b = 1 the menu item
-    MatchBalance, // a = 0 general, 1 league, 2 cup, 3 friendly; b = 1 the menu item
+    MatchNext,          // F12
+    MatchPrevious,      // F11
+    MatchTeam,          // a = 0 home, 1 away; text
+    MatchScore,         // a = side; text
+    MatchDate,          // text
+    MatchKind,          // a = entry of "Matche"
+    MatchGoals,         // a = roster slot; text
+    MatchTick,          // a = 0 played, 1 yellow, 2 red, 3 injured; b = roster slot
+    MatchErase,         // a = 0 "Le matche ", 1 "Les buts", 2 "Joueurs,Cartons,Blessés"
+    MatchList,          // a = 0 the button "&Liste", 1 F9
+    MatchPlayers,       // a = list 0..4 (played, scorers, injured, yellow, red); b = 1 the menu item
+    MatchBalance,       // a = 0 general, 1 league, 2 cup, 3 friendly; b = 1 the menu item
     MatchPlayerBalance, // a = roster slot, double click on the name
     MatchRetour,
     MatchRoster, // "Li&ste joueurs"
     RosterName,  // a = slot, text typed into its box
     RosterSuite, // "&Suite"
     // The diary's reports.
-    ListOpen,     // a = line, double click
+    ListOpen, // a = line, double click
     ListRetour,
-    PlayersName,  // a = the a-th name shown, click
+    PlayersName, // a = the a-th name shown, click
     PlayersRetour,
     BalanceRetour,
     // Another of the program's windows brought to the front: a = which.
@@ -69,8 +69,7 @@ enum class Cmd {
 
 struct Step {
     Step(Cmd c, int first = 0, int second = 0, QString typed = {}) : cmd(c), a(first), b(second), text(std::move(typed))
-    {
-    }
+    {}
     Cmd cmd;
     int a = 0;
     int b = 0;

@@ -46,7 +46,11 @@ QStringList Walks(std::uint64_t first, int steps, int shrinkAtMost, const std::f
         const walk::Outcome o = walk::RandomWalk(seed, steps);
         if (!o.failed)
             continue;
-        QString report = QStringLiteral("seed %1: after step %2 of %3: %4\n").arg(seed).arg(o.failedAt + 1).arg(steps).arg(o.failure);
+        QString report = QStringLiteral("seed %1: after step %2 of %3: %4\n")
+                             .arg(seed)
+                             .arg(o.failedAt + 1)
+                             .arg(steps)
+                             .arg(o.failure);
         if (shrunk++ < shrinkAtMost) {
             const std::vector<Step> small = walk::Shrink(o.played, o.failure);
             const walk::Outcome again = walk::Replay(small);
@@ -125,9 +129,60 @@ TEST_P(WalkReplay, PlaysAsTheModelSays)
     EXPECT_FALSE(o.failed) << qUtf8Printable(o.failure) << "\n" << qUtf8Printable(Steps(c.steps));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shrunk, WalkReplay, ::testing::ValuesIn(std::vector<ReplayCase>{
-    // Two leagues one after the other, a standings window left open.
-    {"StandingsLeftOpenAcrossALeagueChange",
-     {{Cmd::SheetScore, 1, 0, QStringLiteral("3")}, {Cmd::SheetStandings}, {Cmd::SheetLeague, 2},
-      {Cmd::SheetNext}, {Cmd::Activate, 0, 0, QStringLiteral("Feuille4")}, {Cmd::StandingsRetour}, {Cmd::SheetNext}}},
-}), [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shrunk, WalkReplay,
+    ::testing::ValuesIn(std::vector<ReplayCase>{
+        // Two leagues one after the other, a standings window left open.
+        {"StandingsLeftOpenAcrossALeagueChange",
+         {{Cmd::SheetScore, 1, 0, QStringLiteral("3")},
+          {Cmd::SheetStandings},
+          {Cmd::SheetLeague, 2},
+          {Cmd::SheetNext},
+          {Cmd::Activate, 0, 0, QStringLiteral("Feuille4")},
+          {Cmd::StandingsRetour},
+          {Cmd::SheetNext}}},
+        // The evolution window left open while another league opens keeps the
+        // season it was drawn for.
+        {"EvolutionLeftOpenAcrossALeagueChange",
+         {{Cmd::SheetEvolution}, {Cmd::SheetLeague, 2}, {Cmd::EvolutionArrow, 3}, {Cmd::EvolutionRetour}}},
+        // A match chosen in the match list while the diary window stayed on
+        // screen: the window goes on showing match 1 under number 3, and the
+        // next click elsewhere saves match 1 as record 3 (found by seed 37).
+        {"MatchChosenInTheListWhileTheDiaryStaysOnScreen",
+         {{Cmd::SheetDiary},
+          {Cmd::MatchList, 1},
+          {Cmd::SheetDiary},
+          {Cmd::ListOpen, 2},
+          {Cmd::Activate, 0, 0, QStringLiteral("feuille3")}},
+         "a match chosen in the match list is overwritten by the match the diary window still shows"},
+        // A player's matches listed while the diary window stayed on screen:
+        // the walk's end is put into the window, whose next save appends a
+        // copy of the last match (found by seed 87).
+        {"PlayersMatchesListedWhileTheDiaryStaysOnScreen",
+         {{Cmd::SheetDiary},
+          {Cmd::MatchPlayers, 3, 1},
+          {Cmd::SheetDiary},
+          {Cmd::PlayersName, 3, 0, QStringLiteral("carton")},
+          {Cmd::ListRetour},
+          {Cmd::Activate, 0, 0, QStringLiteral("feuille3")}},
+         "the last match is appended a second time"},
+        // The roster window left open across a league change: "&Suite" writes
+        // the names into the next league's diary (found by seed 150).
+        {"RosterLeftOpenAcrossALeagueChange",
+         {{Cmd::SheetDiary},
+          {Cmd::MatchRoster},
+          {Cmd::SheetLeague, 2},
+          {Cmd::RosterName, 3, 0, QStringLiteral("Lou")},
+          {Cmd::RosterSuite}},
+         "a roster window left open across a league change writes into the next league's diary"},
+        // The names typed into that roster window reach the next league's
+        // diary window, and its first save (found by seed 128).
+        {"RosterNamesOfTheLeagueLeftShownInTheNext",
+         {{Cmd::SheetDiary},
+          {Cmd::MatchRoster},
+          {Cmd::RosterName, 1, 0, QStringLiteral("Jean")},
+          {Cmd::SheetLeague, 1},
+          {Cmd::MatchRetour}},
+         "the roster typed for one league is applied to the diary of the league opened next"},
+    }),
+    [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });

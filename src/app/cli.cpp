@@ -24,6 +24,7 @@
 #include "store/teamname.h"
 #include "store/texts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
@@ -125,22 +126,54 @@ std::optional<QString> TakeValue(QStringList& args, const QString& name, bool& b
     return value;
 }
 
-// Writes `text` to standard output. A report that does not reach its
-// reader (a full disk, a closed pipe) is an error, said on standard error.
-int Print(const QString& text)
+// Writes `text` to standard output: the empty string, or why it did not
+// reach its reader (a full disk, a closed pipe), in French.
+QString WriteOut(const QString& text)
 {
     const QByteArray bytes = (gSpreadsheet ? SpreadsheetCsv(text) : text).toUtf8();
     errno = 0;
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
     const bool flushed = std::fflush(stdout) == 0;
     if (written && flushed && !std::ferror(stdout))
-        return 0;
+        return {};
     QString why;
     if (errno == ENOSPC)
         why = QStringLiteral(" : le disque est plein");
-    else if (errno == EPIPE)
+    else if (errno == EPIPE || errno == EBADF)
         why = QStringLiteral(" : la sortie a été fermée");
-    return Fail(QStringLiteral("Impossible d'écrire la sortie standard") + why, 1);
+    return QStringLiteral("Impossible d'écrire la sortie standard") + why;
+}
+
+// Writes `text` to standard output. A report that does not reach its
+// reader is an error, said on standard error.
+int Print(const QString& text)
+{
+    const QString error = WriteOut(text);
+    return error.isEmpty() ? 0 : Fail(error, 1);
+}
+
+// The account of a command that has written match days into `dayFile`.
+// When it cannot be printed, the error says that the days are written all
+// the same: the user must not run the command again believing nothing was.
+int PrintAfterWriting(const QString& text, const QString& dayFile, const QList<int>& days)
+{
+    const QString error = WriteOut(text);
+    if (error.isEmpty())
+        return 0;
+    return Fail(error + QStringLiteral("\nLes journées ont bien été écrites dans le fichier ") +
+                    PrintableText(dayFile) + QStringLiteral(" : ") + DayList(days) + QLatin1Char('.'),
+                1);
+}
+
+// Removes what saves of the match-day file killed before their rename left
+// beside it (and beside the file a link points to), once the league's lock
+// is held: no save of another program is then under way.
+void RemoveDayFileLeftovers(const QString& dayFile)
+{
+    RecordFile::RemoveSaveLeftovers(dayFile);
+    const QFileInfo info(dayFile);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        RecordFile::RemoveSaveLeftovers(info.canonicalFilePath());
 }
 
 // Where a report goes: the aligned table or CSV (`format`), a web page
@@ -464,12 +497,40 @@ int Balance(QStringList args, Output format)
 // two writing commands hold the league's lock while they work, so that they
 // never write under a window that has the league open.
 
+// The writing commands' way past a lock left by a program that is gone.
+const QString kForce = QStringLiteral("--forcer");
+
 // Takes the lock of `path` into `lock`; 0, or the exit code of the refusal.
-int LockLeague(LeagueLock& lock, const QString& path)
+// `--forcer` takes over a lock whose holder cannot be checked from here
+// (another machine's, one naming no one), never one of a program running
+// on this machine.
+int LockLeague(LeagueLock& lock, const QString& path, bool force)
 {
-    if (lock.Take(path) == LeagueLock::Result::HeldElsewhere)
-        return Fail(LeagueHeldElsewhereText(PrintableText(path)), 1);
-    return 0;
+    LeagueLock::Result result = lock.Take(path);
+    if (result == LeagueLock::Result::HeldElsewhere && force && !lock.Holder().RunsHere()) {
+        const LockHolder agreed = lock.Holder();
+        result = lock.Take(path, &agreed);
+    }
+    const QString name = PrintableText(path);
+    if (result == LeagueLock::Result::NotAFile)
+        return Fail(LockNotAFileText(name, lock.Holder(), lock.RefusedLockPath()), 1);
+    if (result != LeagueLock::Result::HeldElsewhere)
+        return 0;
+    QString text = LeagueHeldElsewhereText(name, lock.Holder(), lock.RefusedLockPath());
+    if (lock.Holder().RunsHere()) {
+        if (force)
+            text += QStringLiteral("\n") + kForce +
+                    QStringLiteral(" ne peut pas le lui prendre : ce programme est en marche sur cette machine. "
+                                   "Fermez-le d'abord.");
+    } else if (force) {
+        text += QStringLiteral("\nLe verrou n'a pas pu être pris : il a changé entre-temps ou son programme "
+                               "le tient encore.");
+    } else {
+        text += QStringLiteral("\nSi ce programme ne tourne plus (machine éteinte, programme arrêté brutalement), "
+                               "relancez la commande avec ") +
+                kForce + QStringLiteral(" pour prendre son verrou.");
+    }
+    return Fail(text, 1);
 }
 
 // The days of the league's match-day file, or the exit code of the error.
@@ -495,6 +556,28 @@ OpenedSeason OpenSeason(const QString& path)
     return o;
 }
 
+// Whether the folder `folder` is the folder of the league file `league`, or
+// holds it deeper down, however either is spelled: the site's pages would
+// go among the league's files, and replacing the folder would move them.
+bool HoldsLeague(const QString& folder, const QString& league)
+{
+    const auto real = [](const QString& path) {
+        const QFileInfo info(QDir::cleanPath(path));
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    };
+    const QString site = real(folder);
+    QString at = QFileInfo(real(league)).absolutePath();
+    for (;;) {
+        if (at == site)
+            return true;
+        const QString up = QFileInfo(at).absolutePath();
+        if (up == at)
+            return false;
+        at = up;
+    }
+}
+
 // The league as a static site in a folder: the day file and the diary read
 // once each, as the other commands read them.
 int Publish(QStringList args, Output format)
@@ -503,6 +586,16 @@ int Publish(QStringList args, Output format)
         return Usage();
     if (const int error = CheckWords(args, 2))
         return error;
+    const QString folder = args.at(1);
+    if (folder.isEmpty())
+        return Fail(QStringLiteral("Le nom du dossier du site est vide : indiquez le dossier où publier le "
+                                   "championnat."),
+                    2);
+    if (HoldsLeague(folder, args.at(0)))
+        return Fail(QStringLiteral("Le site ne peut pas être publié dans le dossier du championnat, ni dans un "
+                                   "dossier qui le contient : ") +
+                        PrintableText(folder),
+                    1);
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
         return o.error;
@@ -514,7 +607,7 @@ int Publish(QStringList args, Output format)
     sources.season = SeasonOf(o.league.league, o.clubs, o.season);
     sources.days = o.season.Days();
     sources.diary = std::move(d.head);
-    const QString error = WriteSite(args.at(1), SitePages(sources));
+    const QString error = WriteSite(folder, SitePages(sources));
     return error.isEmpty() ? 0 : Fail(error, 1);
 }
 
@@ -522,6 +615,7 @@ int Calendar(QStringList args, Output format)
 {
     bool bad = false;
     const std::optional<QString> graine = TakeValue(args, QStringLiteral("--graine"), bad);
+    const bool force = args.removeAll(kForce) > 0;
     if (bad || format == Output::Csv)
         return Usage();
     if (const int error = CheckWords(args, 1))
@@ -534,12 +628,15 @@ int Calendar(QStringList args, Output format)
             return Fail(QStringLiteral("La graine doit être un nombre entier positif : ") + PrintableText(*graine), 2);
     }
     LeagueLock lock;
-    if (const int error = LockLeague(lock, args.at(0)))
+    if (const int error = LockLeague(lock, args.at(0), force))
         return error;
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
         return o.error;
-    const CalendarFill fill = FillCalendar(o.season, seed);
+    RemoveDayFileLeftovers(o.league.dayFile);
+    const CalendarFill fill = FillCalendar(o.season, seed, o.clubs);
+    if (!fill.refusal.isEmpty())
+        return Fail(fill.refusal.join(QLatin1Char('\n')), 1);
     QString report;
     if (!fill.filled.isEmpty()) {
         if (!DayFile::WriteDays(o.league.dayFile, fill.records))
@@ -547,6 +644,8 @@ int Calendar(QStringList args, Output format)
                             QStringLiteral(" : rien n'a été changé."),
                         1);
         report += QStringLiteral("Journées remplies : ") + DayList(fill.filled) + QLatin1Char('\n');
+        for (const QString& note : fill.notes)
+            report += note + QLatin1Char('\n');
     } else {
         report += QStringLiteral("Aucune journée à remplir.\n");
     }
@@ -554,7 +653,9 @@ int Calendar(QStringList args, Output format)
         report +=
             QStringLiteral("Journées laissées telles quelles (elles contiennent déjà des équipes ou des scores) : ") +
             DayList(fill.kept) + QLatin1Char('\n');
-    return Print(report);
+    if (fill.filled.isEmpty())
+        return Print(report);
+    return PrintAfterWriting(report, o.league.dayFile, fill.filled);
 }
 
 int Days(QStringList args, Output format)
@@ -588,16 +689,18 @@ int Days(QStringList args, Output format)
 
 int Import(QStringList args, Output format)
 {
+    const bool force = args.removeAll(kForce) > 0;
     if (format == Output::Csv)
         return Usage();
     if (const int error = CheckWords(args, 2))
         return error;
     LeagueLock lock;
-    if (const int error = LockLeague(lock, args.at(0)))
+    if (const int error = LockLeague(lock, args.at(0), force))
         return error;
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
         return o.error;
+    RemoveDayFileLeftovers(o.league.dayFile);
     const QString csvPath = args.at(1);
     if (RecordFile::KindOf(csvPath) != RecordFile::Kind::Regular)
         return Fail(QStringLiteral("Fichier introuvable : ") + PrintableText(csvPath), 1);
@@ -622,7 +725,8 @@ int Import(QStringList args, Output format)
     QList<int> days;
     for (const auto& [day, record] : plan.records)
         days << day;
-    return Print(QStringLiteral("Journées importées : ") + DayList(days) + QLatin1Char('\n'));
+    return PrintAfterWriting(QStringLiteral("Journées importées : ") + DayList(days) + QLatin1Char('\n'),
+                             o.league.dayFile, days);
 }
 
 } // namespace
@@ -632,6 +736,7 @@ const std::vector<CliCommand>& CliCommands()
     const CliOptionGroup files = {
         {QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}, {QStringLiteral("--html"), {}}};
     const CliOptionGroup spreadsheet = {{QStringLiteral("--csv"), {}}, {QStringLiteral("--excel"), {}}};
+    const CliOption taking = {kForce, {}};
     CliOptionGroup printed = files;
     printed.push_back({QStringLiteral("--pdf"), QStringLiteral("SORTIE.pdf")});
     static const std::vector<CliCommand> commands = {
@@ -659,13 +764,13 @@ const std::vector<CliCommand>& CliCommands()
          EvolutionCommand},
         {QStringLiteral("calendrier"),
          QStringLiteral("FICHIER.zrv"),
-         {{{QStringLiteral("--graine"), QStringLiteral("N")}}},
-         QStringLiteral("Remplit les journées sans équipes ni scores avec un calendrier aller-retour ; "
-                        "--graine mélange les places des équipes."),
+         {{{QStringLiteral("--graine"), QStringLiteral("N")}}, {taking}},
+         QStringLiteral("Remplit les journées sans équipes ni scores avec les rencontres aller-retour qui restent "
+                        "à jouer ; --graine change le calendrier choisi."),
          Calendar},
         {QStringLiteral("importer"),
          QStringLiteral("FICHIER.zrv FICHIER.csv"),
-         {},
+         {{taking}},
          QStringLiteral("Écrit les journées d'un fichier CSV (colonnes de journees --csv), tout ou rien."),
          Import},
         {QStringLiteral("journees"),

@@ -4,12 +4,23 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
+    // A standard stream the caller closed (`>&-`) is held by /dev/null,
+    // opened for reading only, before anything else is opened: the first
+    // file the program opens would otherwise take its number, and a report
+    // meant for standard output would be written into it. Writes to it fail
+    // (EBADF) as they would on the closed stream, and are reported so.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF && ::open("/dev/null", O_RDONLY) != fd)
+            return 1;
     // A reader that goes away (`| head`) is a write error the commands
     // report, not a signal that ends the program silently.
     std::signal(SIGPIPE, SIG_IGN);

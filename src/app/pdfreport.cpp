@@ -1,15 +1,15 @@
 #include "app/pdfreport.h"
 
+#include "store/recordfile.h"
 #include "store/texts.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -144,11 +144,16 @@ void PaintReport(QPainter& p, const Report& report, const QRectF& page)
 QString WriteReportPdf(const Report& report, const QString& path)
 {
     const QString failed = QStringLiteral("Impossible d'écrire le fichier ") + PrintableText(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed;
+    // A save killed before its rename left its temporary file beside the PDF.
+    RecordFile::RemoveSaveLeftovers(path);
+    // The page is drawn in memory, then saved whole as every file of the
+    // program is: a disk that fills up is told, and the old PDF stays.
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly))
+            return failed;
+        QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Zorvane"));
         pdf.setTitle(report.title.value(0));
         pdf.setResolution(300);
@@ -161,7 +166,7 @@ QString WriteReportPdf(const Report& report, const QString& path)
         if (!painter.end())
             return failed;
     }
-    if (!file.commit())
+    if (bytes.isEmpty() || !RecordFile::ReplaceWhole(path, bytes))
         return failed;
     return {};
 }

@@ -10,7 +10,8 @@
 // is scaled to the page: down when it is too wide or too long, up to 1.6
 // times when it is small.
 //
-// Needs a QGuiApplication (fonts). The file is written whole or not at all:
-// a temporary file beside it, renamed on success. The empty string on
-// success, else what went wrong, in French.
+// Needs a QGuiApplication (fonts). The page is drawn in memory, then saved
+// whole through the program's one checked save (store/recordfile.h): the
+// old file stays as it was on any failure, a full disk included. The empty
+// string on success, else what went wrong, in French.
 QString WriteReportPdf(const Report& report, const QString& path);

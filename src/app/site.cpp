@@ -6,6 +6,7 @@
 #include "reports/seasonreports.h"
 #include "reports/teamresults.h"
 #include "store/ansi.h"
+#include "store/recordfile.h"
 #include "store/texts.h"
 
 #include <QDir>
@@ -14,10 +15,16 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -275,109 +282,83 @@ QString Reason(int error)
     case EFBIG: return QStringLiteral("fichier trop grand");
     case ENOTDIR:
     case EEXIST: return QStringLiteral("ce n'est pas un dossier");
-    case EISDIR: return QStringLiteral("un dossier porte le nom d'une page");
+    case EWOULDBLOCK: return QStringLiteral("une autre publication est en cours à côté de ce dossier");
     default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }
 
-QString Failure(const QString& folder, int error)
+QString Failure(const QString& folder, const QString& why)
 {
     return QStringLiteral("Impossible de publier le championnat dans le dossier ") + PrintableText(folder) +
-           QStringLiteral(" : ") + Reason(error);
+           QStringLiteral(" : ") + why;
 }
 
-QByteArray Native(const QString& path)
+QString Failure(const QString& folder, int error)
 {
-    return QFile::encodeName(path);
+    return Failure(folder, Reason(error));
 }
 
-// Files written and still open, synced together once all are written: the
-// disk then takes the whole site in one go instead of one wait per page.
-class OpenFiles {
-public:
-    ~OpenFiles()
-    {
-        for (int fd : fds_)
-            ::close(fd);
-    }
-    // Writes `bytes` as the new file `path` and keeps it open; errno on
-    // failure, else 0.
-    int Write(const QString& path, const QByteArray& bytes)
-    {
-        const int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return errno;
-        fds_.push_back(fd);
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return n < 0 ? errno : ENOSPC;
-            done += n;
-        }
-        return 0;
-    }
-    // Syncs and closes every file; the first error, else 0.
-    int SyncAndClose()
-    {
-        int error = 0;
-        for (int fd : fds_) {
-            if (::fsync(fd) != 0 && error == 0)
-                error = errno;
-            if (::close(fd) != 0 && error == 0)
-                error = errno;
-        }
-        fds_.clear();
-        return error;
-    }
+// Paths are handled as the system's bytes: a user's file whose name is not
+// valid UTF-8 is still found, kept and carried over under its own name.
+using Native = QByteArray;
 
-private:
-    std::vector<int> fds_;
-};
-
-void SyncFolder(const QString& folder)
+Native Join(const Native& folder, const Native& name)
 {
-    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return folder + '/' + name;
+}
+
+QString Shown(const Native& name)
+{
+    return PrintableText(QFile::decodeName(name));
+}
+
+// What lies at `path`, links not followed; false when nothing does.
+bool Look(const Native& path, struct stat& st)
+{
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+// The names in a folder, "." and ".." left out; false when it cannot be read.
+bool NamesIn(const Native& folder, std::vector<Native>& names)
+{
+    names.clear();
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const Native name(entry->d_name);
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+void SyncFolder(const Native& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-// The temporary folder and what has been written into it, removed when the
-// site could not be put in place.
-class Staging {
-public:
-    bool Make(const QString& pattern)
-    {
-        QByteArray name = Native(pattern);
-        if (!::mkdtemp(name.data()))
-            return false;
-        path_ = QFile::decodeName(name);
+// Renames without ever replacing what is at `to`, on file systems that
+// cannot be asked so as well.
+bool MoveNoReplace(const Native& from, const Native& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    struct stat st;
+    if (Look(to, st)) {
+        errno = EEXIST;
+        return false;
     }
-    const QString& Path() const { return path_; }
-    QString FileOf(const QString& name) const { return path_ + QLatin1Char('/') + name; }
-    void Release() { path_.clear(); }
-    ~Staging()
-    {
-        if (path_.isEmpty())
-            return;
-        const QStringList names = QDir(path_).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& name : names)
-            ::unlink(Native(FileOf(name)).constData());
-        ::rmdir(Native(path_).constData());
-    }
-
-private:
-    QString path_;
-};
-
-} // namespace
-
-namespace {
+    return ::rename(from.constData(), to.constData()) == 0;
+}
 
 // True for the names a site of this program may give a page, whatever the
 // league: the fixed pages and every team's page.
@@ -395,80 +376,380 @@ bool IsSitePageName(const QString& name)
     return ok && number >= 1 && TeamPageName(number - 1) == name;
 }
 
-// Removes the pages an earlier site left in `target` that this one did not
-// write (a league with fewer teams, or without a diary): they would show old
-// data under the new menus. Only regular files with a page's name go.
-void RemoveStalePages(const QString& target, const std::vector<SitePage>& pages)
+// The site's list of its own files, kept in its folder: the pages the last
+// publication wrote there. Only these, and the list itself, are ever
+// replaced or removed; every other file of the folder is the user's.
+const Native kManifestName = ".zorvane-site";
+const Native kManifestHeader = "# zorvane-cli publier : les pages de ce site, qu'il remplace à chaque publication";
+// The most a list of pages takes; a bigger file by that name is not one.
+constexpr qint64 kManifestMax = 64 * 1024;
+
+struct Manifest {
+    bool present = false; // a list is there
+    bool valid = true;    // and reads as one
+    QSet<Native> pages;
+};
+
+Native ManifestBytes(const std::vector<SitePage>& pages)
 {
-    QSet<QString> written;
+    Native bytes = kManifestHeader + '\n';
     for (const SitePage& page : pages)
-        written.insert(page.name);
-    const QStringList names = QDir(target).entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
-    for (const QString& name : names) {
-        if (written.contains(name) || !IsSitePageName(name))
-            continue;
-        const QByteArray path = Native(target + QLatin1Char('/') + name);
-        struct stat st {};
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(path.constData());
+        bytes += QFile::encodeName(page.name) + '\n';
+    return bytes;
+}
+
+Manifest ReadManifest(const Native& folder)
+{
+    Manifest m;
+    const Native path = Join(folder, kManifestName);
+    struct stat st;
+    if (!Look(path, st))
+        return m;
+    m.present = true;
+    m.valid = false;
+    if (!S_ISREG(st.st_mode) || st.st_size > kManifestMax)
+        return m;
+    bool readable = false;
+    const QByteArray bytes = RecordFile::ReadPrefix(QFile::decodeName(path), kManifestMax + 1, &readable);
+    if (!readable || bytes.size() > kManifestMax)
+        return m;
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.isEmpty() || lines.first() != kManifestHeader || !bytes.endsWith('\n'))
+        return m;
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+        // Only a page's name: a list that names anything else (a path, the
+        // user's notes) is not the program's and removes nothing.
+        if (!IsSitePageName(QString::fromLatin1(lines.at(i))))
+            return m;
+        m.pages.insert(lines.at(i));
     }
+    m.valid = true;
+    return m;
+}
+
+// True for what the site of `folder` owns: a regular file on its list, or
+// the list itself. A page the user replaced by a folder or a link is his.
+bool Owned(const Native& folder, const Native& name, const Manifest& manifest)
+{
+    const bool listed = name == kManifestName ? manifest.present && manifest.valid : manifest.pages.contains(name);
+    struct stat st;
+    return listed && Look(Join(folder, name), st) && S_ISREG(st.st_mode);
+}
+
+// Removes what saves of the site's own files killed before their rename
+// left in `folder`.
+void RemoveSaveLeftovers(const Native& folder, const Manifest& manifest)
+{
+    QSet<Native> listed = manifest.pages;
+    listed.insert(kManifestName);
+    for (const Native& name : listed)
+        RecordFile::RemoveSaveLeftovers(QFile::decodeName(Join(folder, name)));
+}
+
+// Carries what is not the site's own from `from` into `to`, never replacing
+// anything there; what could not be moved stays in `from` and is named.
+QStringList CarryOver(const Native& from, const Native& to, const Manifest& manifest)
+{
+    QStringList stayed;
+    std::vector<Native> names;
+    NamesIn(from, names);
+    for (const Native& name : names)
+        if (!Owned(from, name, manifest) && !MoveNoReplace(Join(from, name), Join(to, name)))
+            stayed << Shown(name);
+    return stayed;
+}
+
+// Removes the site's own files from `folder` (and what saves of them killed
+// before their rename left), then the folder once it is empty.
+void RemoveSiteFolder(const Native& folder, const Manifest& manifest)
+{
+    RemoveSaveLeftovers(folder, manifest);
+    std::vector<Native> names;
+    NamesIn(folder, names);
+    for (const Native& name : names)
+        if (name != kManifestName && Owned(folder, name, manifest))
+            ::unlink(Join(folder, name).constData());
+    // The list last: a removal killed half-way still knows what is the site's.
+    if (Owned(folder, kManifestName, manifest))
+        ::unlink(Join(folder, kManifestName).constData());
+    ::rmdir(folder.constData());
+}
+
+// True for `prefix` followed by the six letters or digits of mkdtemp.
+bool IsLeftoverName(const Native& name, const Native& prefix)
+{
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// The folders a publication builds the new site in, beside the old one:
+// ".SITE.zorvane-publier-XXXXXX".
+Native StagingPrefix(const Native& base)
+{
+    return '.' + base + ".zorvane-publier-";
+}
+
+// Removes what killed publications of `target` left. Beside it: folders
+// holding a site being built (its list written first, then its pages) or the
+// old site just swapped out; the site's own files go, anything else is the
+// user's and goes back into the site. Inside it: the folders where earlier
+// versions staged pages, holding only pages. Only real folders named
+// exactly so are looked into, links never followed; nothing of the user's
+// is ever removed.
+void TidyLeftovers(const Native& parent, const Native& base, const Native& target)
+{
+    std::vector<Native> names;
+    NamesIn(parent, names);
+    struct stat st;
+    for (const Native& name : names) {
+        const Native leftover = Join(parent, name);
+        if (!IsLeftoverName(name, StagingPrefix(base)) || !Look(leftover, st) || !S_ISDIR(st.st_mode))
+            continue;
+        const Manifest manifest = ReadManifest(leftover);
+        RemoveSaveLeftovers(leftover, manifest);
+        std::vector<Native> inside;
+        NamesIn(leftover, inside);
+        const bool userFiles =
+            std::any_of(inside.begin(), inside.end(), [&](const Native& n) { return !Owned(leftover, n, manifest); });
+        if (userFiles && !Look(target, st))
+            ::mkdir(target.constData(), 0777);
+        if (userFiles)
+            CarryOver(leftover, target, manifest);
+        RemoveSiteFolder(leftover, manifest);
+    }
+    if (!NamesIn(target, names))
+        return;
+    Manifest pagesOnly;
+    for (const Native& name : names) {
+        const Native leftover = Join(target, name);
+        if (!IsLeftoverName(name, ".zorvane-publier-") || !Look(leftover, st) || !S_ISDIR(st.st_mode))
+            continue;
+        std::vector<Native> inside;
+        NamesIn(leftover, inside);
+        for (const Native& page : inside)
+            if (IsSitePageName(QString::fromLatin1(page)))
+                pagesOnly.pages.insert(page);
+        RemoveSiteFolder(leftover, pagesOnly);
+    }
+}
+
+// A user's entry that would block the swap or be lost in it: one that
+// cannot leave the old folder (another file system mounted there, a folder
+// we may not write, a file protected by chattr). The reason, else empty.
+QString Immovable(const Native& path, const struct stat& folder)
+{
+    struct stat st;
+    if (!Look(path, st))
+        return {};
+    if (st.st_dev != folder.st_dev)
+        return QStringLiteral("un autre disque y est monté");
+    if (S_ISDIR(st.st_mode) && ::access(path.constData(), W_OK) != 0)
+        return QStringLiteral("ce dossier n'est pas modifiable");
+    if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) {
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0) {
+            int flags = 0;
+            const bool got = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+            ::close(fd);
+            if (got && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)))
+                return QStringLiteral("il est protégé contre les modifications");
+        }
+    }
+    return {};
+}
+
+// What the folder `target` holds before a site replaces it, checked before
+// anything is written: the refusal, else empty.
+QString CheckFolder(const QString& folder, const Native& target, const std::vector<SitePage>& pages, Manifest& manifest)
+{
+    manifest = ReadManifest(target);
+    if (!manifest.valid)
+        return Failure(folder, QStringLiteral("le fichier ") + Shown(kManifestName) +
+                                   QStringLiteral(" n'est pas la liste des pages d'un site publié ; rien n'a été "
+                                                  "écrit"));
+    if (::access(target.constData(), W_OK) != 0)
+        return Failure(folder, errno);
+    struct stat folderStat;
+    if (!Look(target, folderStat))
+        return Failure(folder, errno);
+    QSet<Native> written;
+    for (const SitePage& page : pages)
+        written.insert(QFile::encodeName(page.name));
+    std::vector<Native> names;
+    if (!NamesIn(target, names))
+        return Failure(folder, errno);
+    for (const Native& name : names) {
+        const Native path = Join(target, name);
+        if (Owned(target, name, manifest)) {
+            // The old pages go with the old folder: a protected one would stay.
+            if (!Immovable(path, folderStat).isEmpty())
+                return Failure(folder, QStringLiteral("la page ") + Shown(name) +
+                                           QStringLiteral(" est protégée contre les modifications ; rien n'a été "
+                                                          "écrit"));
+            continue;
+        }
+        if (written.contains(name))
+            return Failure(folder, QStringLiteral("le fichier ") + Shown(name) +
+                                       QStringLiteral(" n'a pas été écrit par une publication du site : il ne sera "
+                                                      "pas remplacé ; déplacez-le ou choisissez un autre dossier "
+                                                      "(rien n'a été écrit)"));
+        const QString why = Immovable(path, folderStat);
+        if (!why.isEmpty())
+            return Failure(folder, Shown(name) + QStringLiteral(" ne peut pas être gardé dans le nouveau site : ") +
+                                       why + QStringLiteral(" (rien n'a été écrit)"));
+    }
+    return {};
+}
+
+// Holds an exclusive lock on a folder for as long as it lives.
+class FolderLock {
+public:
+    // errno when the lock could not be taken, else 0.
+    int Take(const Native& folder)
+    {
+        fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0)
+            return errno;
+        return ::flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// The site being built, removed with what it holds unless it was put in
+// place.
+class Staging {
+public:
+    bool Make(const Native& pattern)
+    {
+        Native name = pattern;
+        if (!::mkdtemp(name.data()))
+            return false;
+        path_ = name;
+        return true;
+    }
+    const Native& Path() const { return path_; }
+    void Release() { path_.clear(); }
+    ~Staging()
+    {
+        if (!path_.isEmpty())
+            RemoveSiteFolder(path_, ReadManifest(path_));
+    }
+
+private:
+    Native path_;
+};
+
+mode_t NewFolderMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0777 & ~mask;
 }
 
 } // namespace
 
 QString WriteSite(const QString& folder, const std::vector<SitePage>& pages)
 {
+    if (folder.isEmpty())
+        return QStringLiteral("Le nom du dossier du site est vide : indiquez le dossier où publier le championnat.");
     // "www/site/" names the folder "www/site": without cleaning, its name
-    // would be empty and the site staged inside the folder it replaces.
-    const QFileInfo info(QDir::cleanPath(folder));
-    const QString target = info.absoluteFilePath();
-    const bool exists = info.exists() || info.isSymLink();
-    if (exists && !info.isDir())
+    // would be empty and the site built inside the folder it replaces. A
+    // folder reached through a link is replaced where the link points, and
+    // the link stays.
+    QFileInfo info(QDir::cleanPath(folder));
+    if (info.isSymLink()) {
+        if (!info.exists())
+            return Failure(folder, ENOTDIR);
+        info = QFileInfo(info.canonicalFilePath());
+    }
+    const Native target = QFile::encodeName(info.absoluteFilePath());
+    const QString parentPath = info.absolutePath();
+    const Native parent = QFile::encodeName(parentPath);
+    const Native base = QFile::encodeName(info.fileName());
+    struct stat st;
+    if (Look(target, st) && !S_ISDIR(st.st_mode))
         return Failure(folder, ENOTDIR);
-    Staging staging;
+    if (!QDir().mkpath(parentPath))
+        return Failure(folder, QFileInfo(parentPath).exists() ? ENOTDIR : EACCES);
+    // One publication at a time beside a site: the leftovers below are a
+    // killed run's, never those of a run still at work.
+    FolderLock lock;
+    if (const int error = lock.Take(parent))
+        return Failure(folder, error);
+    TidyLeftovers(parent, base, target);
+
+    const bool exists = Look(target, st);
+    if (exists && !S_ISDIR(st.st_mode))
+        return Failure(folder, ENOTDIR);
+    Manifest old;
     if (exists) {
-        // Staged inside the folder: the same file system, so each page's
-        // rename is atomic, and nothing beside the folder is touched.
-        if (!staging.Make(target + QStringLiteral("/.zorvane-publier-XXXXXX")))
-            return Failure(folder, errno);
-    } else {
-        const QString parent = info.absolutePath();
-        if (!QDir().mkpath(parent))
-            return Failure(folder, QFileInfo(parent).exists() ? ENOTDIR : EACCES);
-        if (!staging.Make(parent + QLatin1Char('/') + QStringLiteral(".") + info.fileName() +
-                          QStringLiteral(".zorvane-publier-XXXXXX")))
-            return Failure(folder, errno);
+        const QString refused = CheckFolder(folder, target, pages, old);
+        if (!refused.isEmpty())
+            return refused;
     }
-    {
-        OpenFiles files;
-        for (const SitePage& page : pages)
-            if (const int error = files.Write(staging.FileOf(page.name), page.bytes))
-                return Failure(folder, error);
-        if (const int error = files.SyncAndClose())
-            return Failure(folder, error);
-    }
+
+    // The new site is built whole beside the old one: its list first, so
+    // that a run killed while building leaves only files the next one knows
+    // as its own, then its pages, each saved and synced.
+    Staging staging;
+    if (!staging.Make(Join(parent, StagingPrefix(base) + "XXXXXX")))
+        return Failure(folder, errno);
+    if (!RecordFile::ReplaceWhole(QFile::decodeName(Join(staging.Path(), kManifestName)), ManifestBytes(pages)))
+        return Failure(folder, errno);
+    for (const SitePage& page : pages)
+        if (!RecordFile::ReplaceWhole(QFile::decodeName(Join(staging.Path(), QFile::encodeName(page.name))),
+                                      page.bytes))
+            return Failure(folder, errno);
+    ::chmod(staging.Path().constData(), exists ? st.st_mode & 07777 : NewFolderMode());
+    SyncFolder(staging.Path());
+
     if (!exists) {
-        // The whole site appears at once, its entries on disk first.
-        SyncFolder(staging.Path());
-        ::chmod(Native(staging.Path()).constData(), 0755);
-        if (::rename(Native(staging.Path()).constData(), Native(target).constData()) != 0)
+        if (!MoveNoReplace(staging.Path(), target))
             return Failure(folder, errno);
         staging.Release();
-        SyncFolder(info.absolutePath());
+        SyncFolder(parent);
         return {};
     }
-    // A page name taken by something that is not a file would stop the
-    // renames half-way: refused before any of them.
-    for (const SitePage& page : pages) {
-        const QFileInfo old(target + QLatin1Char('/') + page.name);
-        if ((old.exists() || old.isSymLink()) && (!old.isFile() || old.isSymLink()))
-            return Failure(folder, EISDIR);
-    }
-    for (const SitePage& page : pages)
-        if (::rename(Native(staging.FileOf(page.name)).constData(),
-                     Native(target + QLatin1Char('/') + page.name).constData()) != 0)
+    // The swap: the new folder takes the old one's name in one step, and
+    // the old one, now beside it under the building name, gives back the
+    // user's files, then goes. A file system that cannot swap sets the old
+    // folder aside first; a run killed in between leaves both beside the
+    // site's name, and the next run puts the user's files back.
+    Native aside = staging.Path();
+    if (::renameat2(AT_FDCWD, staging.Path().constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
             return Failure(folder, errno);
-    RemoveStalePages(target, pages);
+        Staging oldAside;
+        if (!oldAside.Make(Join(parent, StagingPrefix(base) + "XXXXXX")))
+            return Failure(folder, errno);
+        if (::rename(target.constData(), oldAside.Path().constData()) != 0)
+            return Failure(folder, errno);
+        if (::rename(staging.Path().constData(), target.constData()) != 0) {
+            const int error = errno;
+            ::rename(oldAside.Path().constData(), target.constData());
+            oldAside.Release();
+            return Failure(folder, error);
+        }
+        aside = oldAside.Path();
+        oldAside.Release();
+    }
+    staging.Release();
+    SyncFolder(parent);
+    const QStringList stayed = CarryOver(aside, target, old);
+    if (!stayed.isEmpty())
+        return Failure(folder, QStringLiteral("le site a été publié, mais ces fichiers sont restés dans le dossier ") +
+                                   Shown(aside) + QStringLiteral(" : ") + stayed.join(QStringLiteral(", ")));
+    RemoveSiteFolder(aside, old);
     SyncFolder(target);
     return {};
 }

@@ -57,10 +57,19 @@ QByteArray SitePageBytes(const QString& title, const QStringList& subtitles, con
 // played (`played` false) have no bar.
 QString PointsChartSvg(const QString& team, const std::vector<int>& points, const std::vector<bool>& played);
 
-// Writes the pages into `folder` all at once: the folder is created when it
-// is missing, a page already there is replaced, nothing else in the folder
-// is touched. The pages are first written and synced in a temporary folder
-// beside or inside `folder`, then renamed into place; on any failure the
-// temporary folder is removed and the old files stay as they were. The
-// empty string on success, else what went wrong, in French.
+// Writes the pages into `folder` as one whole: the new site is built and
+// synced in a folder beside it, every file through the program's checked
+// save, then swapped with the old folder in one step; a failure or a kill
+// at any point leaves the old site whole, never a mix of old and new pages.
+//
+// The site owns only the files it wrote: their list is kept in the folder
+// (".zorvane-site"). A file of the folder not on the list is the user's and
+// is never replaced or removed: one that has a page's name, or that could
+// not be carried into the new folder (protected, another disk mounted
+// there), is refused, named, before anything is written; the others
+// (notes, photos, the user's own pages) are carried over into the new
+// folder. A missing folder is created. What killed publications left beside
+// the folder (or inside it, by earlier versions) is removed first, the
+// user's files among it put back. The empty string on success, else what
+// went wrong, in French.
 QString WriteSite(const QString& folder, const std::vector<SitePage>& pages);

@@ -21,9 +21,12 @@ public:
     // the rows (rows without a name stay out of reach).
     virtual void EnableAllRows() = 0;
     virtual void SetPlayerNames(const Roster& names) = 0;
-    // The matches of roster slot `slot` that a player list counts, shown in
-    // the match list under `caption`.
-    virtual void ShowPlayerMatches(int slot, PlayerListKind kind, const QString& caption) = 0;
+    // The matches that a player list counts for `player`, listed from roster
+    // slot `slot`, shown in the match list under `caption`. The diary is
+    // walked now: when its roster no longer names `player` at that slot (a
+    // rename, another diary), the slots named `player` are taken instead,
+    // and none when the roster no longer holds the name.
+    virtual void ShowPlayerMatches(int slot, const QString& player, PlayerListKind kind, const QString& caption) = 0;
 };
 
 // The roster window.

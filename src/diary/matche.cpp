@@ -3,6 +3,7 @@
 #include "diary/diaryboxes.h"
 #include "store/ansi.h"
 #include "store/global.h"
+#include "store/leaguesession.h"
 #include "store/matchdays.h"
 #include "store/palette.h"
 #include "store/texts.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,6 +95,9 @@ Matche::Matche(QWidget* parent) : QMainWindow(parent)
     BuildMenus();
     SetFormSizeTwips(this, 10500, 7350);
     CentreForm(this);
+    LeagueSession& session = LeagueSession::Get();
+    connect(&session, &LeagueSession::Closed, this, &Matche::OnLeagueChanged);
+    connect(&session, &LeagueSession::Opened, this, &Matche::OnLeagueChanged);
 }
 
 void Matche::BuildControls()
@@ -472,20 +477,20 @@ void Matche::Show(const MatchShown& s)
     }
 }
 
-bool Matche::WriteShown(int& n, const MatchShown& shown, const DiaryRecord& buffer)
+bool Matche::WriteShown(const DiaryPlace& at, const MatchShown& shown, const DiaryRecord& buffer)
 {
-    if (n == 0)
-        n = 1;
     const DiaryRecord record = RecordFromShown(shown, buffer);
-    const QString path = CurrentDiaryPath();
-    if (!WriteDiaryRecord(path, n, record)) {
-        // Never silent: the user keeps what he typed and is told why.
-        ReportWriteFailure(path);
+    if (!WriteDiaryRecord(at.path, at.match, record)) {
+        // Never silent: the user keeps what he typed and is told why, with
+        // the file's name as the league's files are named to him.
+        ReportWriteFailure(QFileInfo(at.path).fileName());
         return false;
     }
     Diary().Buffer = record;
+    Diary().MatchNo = at.match;
+    typing_ = at;
     // Record 1 carries the roster: the labels show what it now holds.
-    if (n == 1)
+    if (at.match == 1)
         for (int i = 0; i < kRosterSize; ++i)
             SetTextIfChanged(label7_[i], RosterCaption(record.PlayerName[i]));
     return true;
@@ -493,7 +498,9 @@ bool Matche::WriteShown(int& n, const MatchShown& shown, const DiaryRecord& buff
 
 bool Matche::WriteDiaryMatch(int& n)
 {
-    return WriteShown(n, Shown(), Diary().Buffer);
+    if (n == 0)
+        n = 1;
+    return WriteShown(DiaryPlace{QFileInfo(CurrentDiaryPath()).absoluteFilePath(), n}, Shown(), Diary().Buffer);
 }
 
 void Matche::ReadDiaryMatch(int& n)
@@ -501,12 +508,16 @@ void Matche::ReadDiaryMatch(int& n)
     if (n == 0)
         n = 1;
     // Opening the diary for a read creates it when it is not there yet.
-    const DiaryRecord record = ReadDiaryRecord(CurrentDiaryPath(), n, MissingDiary::Created).value;
+    const QString path = CurrentDiaryPath();
+    const DiaryRecord record = ReadDiaryRecord(path, n, MissingDiary::Created).value;
     Diary().Buffer = record;
+    Diary().MatchNo = n;
     SetNextEnabled(NextInReachAfterRead(record, command2_->isEnabled()));
     Show(ShownAfterRead(Shown(), record, n));
     SetTextIfChanged(numeros_, QLatin1Char(' ') + QString::number(n));
     SetPreviousEnabled(n > 1);
+    // Pinned as the file itself, whatever becomes the current folder.
+    typing_ = DiaryPlace{QFileInfo(path).absoluteFilePath(), n};
 }
 
 void Matche::ClearMatchForm()
@@ -520,7 +531,23 @@ void Matche::ClearFields()
     // Another league: its diary opens at its first match, not at the match
     // last chosen in the list of the league left.
     Diary().StartMatch = 0;
-    showAfresh_ = true;
+    typing_.reset();
+}
+
+void Matche::OnLeagueChanged()
+{
+    // The user left this window for the sheet before changing leagues, which
+    // saved the match shown; what it still shows belongs to the league left
+    // and its lock is gone: it must never be saved into either league.
+    ClearFields();
+    hide();
+    // The roster, the lists and the balance sheet hold the names, counts and
+    // match numbers of the league left: a name typed there, a click on a
+    // listed player or a listed match would reach the next league's diary.
+    // They are made afresh on their next showing.
+    for (const QString& name : {FormName::Roster, FormName::MatchList, FormName::Scorers, FormName::Cards,
+                                FormName::Injured, FormName::Balance})
+        Forms::Unload(name);
 }
 
 void Matche::SetRowEnabled(int i, bool enabled)
@@ -574,9 +601,8 @@ void Matche::OnActivated()
 {
     // Back from the main window or the roster while this window stayed on
     // screen: what it shows is still the match being typed.
-    if (!showAfresh_)
+    if (typing_)
         return;
-    showAfresh_ = false;
     ShowStartMatch();
 }
 
@@ -585,7 +611,7 @@ bool Matche::OnLeaving()
     // A window that hid this one has saved the match itself (lists, balance
     // sheets, "&Retour"). Shown again but not yet come to the front, the
     // window still holds what a walk left in it, not a match being typed.
-    return !isVisible() || showAfresh_ || SaveShownMatch();
+    return !isVisible() || SaveShownMatch();
 }
 
 void Matche::hideEvent(QHideEvent* event)
@@ -593,7 +619,7 @@ void Matche::hideEvent(QHideEvent* event)
     // Minimised by the window manager, the window still holds the match
     // being typed: only a hide of the program's own starts it afresh.
     if (!event->spontaneous())
-        showAfresh_ = true;
+        typing_.reset();
     QMainWindow::hideEvent(event);
 }
 
@@ -635,32 +661,32 @@ void Matche::ShowStartMatch()
 
 void Matche::NextMatch()
 {
-    DiaryState& d = Diary();
+    if (!typing_)
+        return;
+    const DiaryPlace at = *typing_;
     if (!HasTeamNames()) {
         // An erased match is passed over without being written when a match
         // follows it; a match still to be typed is not left.
-        const bool erased = IsErasedMatch(d.Buffer);
-        const int next = d.MatchNo + 1;
-        if (!erased || IsEmptyDiaryRecord(ReadDiaryRecord(CurrentDiaryPath(), next).value))
+        const bool erased = IsErasedMatch(Diary().Buffer);
+        if (!erased || IsEmptyDiaryRecord(ReadDiaryRecord(at.path, at.match + 1).value))
             return;
-    } else if (!WriteDiaryMatch(d.MatchNo)) {
+    } else if (!WriteShown(at, Shown(), Diary().Buffer)) {
         return;
     }
-    d.MatchNo += 1;
+    int next = at.match + 1;
     ClearMatchForm();
-    ReadDiaryMatch(d.MatchNo);
+    ReadDiaryMatch(next);
 }
 
 void Matche::PreviousMatch()
 {
-    DiaryState& d = Diary();
-    if (d.MatchNo == 1)
+    if (!typing_ || typing_->match == 1)
         return;
+    int previous = typing_->match - 1;
     if (!SaveShownMatch())
         return;
-    d.MatchNo -= 1;
     ClearMatchForm();
-    ReadDiaryMatch(d.MatchNo);
+    ReadDiaryMatch(previous);
 }
 
 void Matche::Retour()
@@ -688,7 +714,7 @@ void Matche::EraseMatch()
     const MatchShown cleared = ClearedMatch(Shown());
     // Shown once it is stored: a failed erase leaves the match on screen as
     // it still is in the file.
-    if (WriteShown(Diary().MatchNo, cleared, buffer))
+    if (typing_ && WriteShown(*typing_, cleared, buffer))
         Show(cleared);
 }
 
@@ -696,7 +722,7 @@ void Matche::EraseGoals()
 {
     MatchShown shown = Shown();
     shown.goals.fill(QString());
-    if (WriteShown(Diary().MatchNo, shown, Diary().Buffer))
+    if (typing_ && WriteShown(*typing_, shown, Diary().Buffer))
         Show(shown);
 }
 
@@ -707,7 +733,7 @@ void Matche::ErasePlayers()
     shown.yellow.fill(false);
     shown.red.fill(false);
     shown.injured.fill(false);
-    if (WriteShown(Diary().MatchNo, shown, Diary().Buffer))
+    if (typing_ && WriteShown(*typing_, shown, Diary().Buffer))
         Show(shown);
 }
 
@@ -737,6 +763,15 @@ void Matche::StartAtMatch(int n)
     DiaryState& d = Diary();
     d.StartMatch = n;
     d.MatchNo = n;
+    // Left on screen while the list was used, the window still shows another
+    // match: it is saved where it came from, then match n takes its place,
+    // so that what the window shows and where it saves stay one record.
+    if (isVisible() && typing_) {
+        if (!SaveShownMatch())
+            return;
+        typing_.reset();
+        ShowStartMatch();
+    }
 }
 
 void Matche::ApplyWalkEnd(const std::vector<DiaryRecord>& head, const WalkEnd& end)
@@ -749,13 +784,16 @@ void Matche::ApplyWalkEnd(const std::vector<DiaryRecord>& head, const WalkEnd& e
     SetTextIfChanged(numeros_, QLatin1Char(' ') + QString::number(last));
     Diary().Buffer = RecordAt(head, last);
     Diary().MatchNo = end.matchNo;
+    // What a walk leaves in the controls is no match being typed: nothing of
+    // it is saved, and the next activation reads match DiaryStartMatch.
+    typing_.reset();
 }
 
 bool Matche::SaveShownMatch()
 {
-    if (!HasTeamNames())
+    if (!typing_ || !HasTeamNames())
         return true;
-    return WriteDiaryMatch(Diary().MatchNo);
+    return WriteShown(*typing_, Shown(), Diary().Buffer);
 }
 
 void Matche::ShowMatchList(MatchLineLayout layout)
@@ -773,14 +811,25 @@ void Matche::ShowMatchList(MatchLineLayout layout)
     ApplyWalkEnd(head, listing.end);
 }
 
-void Matche::ShowPlayerMatches(int slot, PlayerListKind kind, const QString& caption)
+void Matche::ShowPlayerMatches(int slot, const QString& player, PlayerListKind kind, const QString& caption)
 {
     auto* list = Forms::Get<MatchListPort>(FormName::MatchList);
     if (!list)
         return;
+    // Brought back from the sheet while the player list stayed open, this
+    // window may show a match being typed: it is saved, then the window goes
+    // as for every other report, so that the walk's end is never taken for
+    // a match to save.
+    if (!SaveShownMatch())
+        return;
+    hide();
     const SharedDiaryHead kept = ReadDiaryHeadKept(CurrentDiaryPath()).value;
     const std::vector<DiaryRecord>& head = *kept;
-    const MatchListing listing = PlayerMatches(head, slot, kind);
+    // A file may hold one name in two slots: the row's own slot is listed
+    // while it still names the player; a renamed slot is another player.
+    const Roster names = RosterOfWalk(PlayerNames(), head);
+    const bool sameSlot = slot >= 0 && slot < kRosterSize && names[size_t(slot)] == player;
+    const MatchListing listing = sameSlot ? PlayerMatches(head, slot, kind) : PlayerMatches(head, names, player, kind);
     ApplyWalkEnd(head, listing.end);
     list->ShowListing(listing, caption);
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class DateBox;
 class DigitBox;
@@ -40,7 +41,8 @@ public:
     explicit Matche(QWidget* parent = nullptr);
 
     // Writes what the window shows as record n (0 is taken as 1, and stored
-    // back). False, the user told, when the file could not be written; the
+    // back) of the open league's diary; from then on the window shows that
+    // record. False, the user told, when the file could not be written; the
     // window then keeps what it shows.
     bool WriteDiaryMatch(int& n);
     // Reads record n into the diary buffer and the window (an empty record
@@ -76,9 +78,13 @@ public:
     void StartAtMatch(int n) override;
     void EnableAllRows() override;
     void SetPlayerNames(const Roster& names) override;
-    void ShowPlayerMatches(int slot, PlayerListKind kind, const QString& caption) override;
+    void ShowPlayerMatches(int slot, const QString& player, PlayerListKind kind, const QString& caption) override;
 
     void ClearFields() override;
+    // Saves the match shown where it was read from, unless no team box holds
+    // a name or the window shows no match being typed. False, the user told,
+    // when the save failed.
+    bool SaveShownMatch() override;
     // Brought back after being hidden (or after another league opened), the
     // window goes to match DiaryStartMatch; coming back to it while it stayed
     // on screen changes nothing on it.
@@ -94,12 +100,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A record of a diary file: where the match the window shows came from.
+    struct DiaryPlace {
+        QString path;
+        int match = 0;
+    };
+
     void BuildControls();
     void BuildMenus();
     void ClearMatchForm();
-    // Saves `shown` as record n, team names the buffer's where its boxes are
-    // blank; on success the buffer becomes the record written.
-    bool WriteShown(int& n, const MatchShown& shown, const DiaryRecord& buffer);
+    // Saves `shown` at `at`, team names the buffer's where its boxes are
+    // blank; on success the buffer becomes the record written and the window
+    // shows that record.
+    bool WriteShown(const DiaryPlace& at, const MatchShown& shown, const DiaryRecord& buffer);
     void SetRowEnabled(int i, bool enabled);
     void SetNextEnabled(bool enabled);
     void SetPreviousEnabled(bool enabled);
@@ -108,9 +121,8 @@ private:
     // name the buffer holds, zero bytes for a new match.
     bool HasTeamNames() const;
     bool RosterKnown() const;
-    // Saves the match shown, unless no team box holds a name. False, the
-    // user told, when the save failed.
-    bool SaveShownMatch();
+    // Another league: nothing of the diary left stays on the diary windows.
+    void OnLeagueChanged();
     // Goes to match DiaryStartMatch, as every showing of the window after it
     // was hidden does.
     void ShowStartMatch();
@@ -142,7 +154,11 @@ private:
     QPushButton* retourBT_ = nullptr;
     QAction* mnavant_ = nullptr;
     QAction* mnapres_ = nullptr;
-    // The next activation goes to match DiaryStartMatch: set while the
-    // window is hidden, and when another league's diary takes its place.
-    bool showAfresh_ = true;
+    // The one value naming what the controls show for typing: the diary file
+    // and record they were read from or last saved to. Every save of the
+    // match shown goes there and nowhere else. Empty while the controls hold
+    // no match being typed (the window hidden, a walk's end put in them,
+    // another league's diary in its place, a match chosen in the list): the
+    // next activation then reads match DiaryStartMatch and sets it again.
+    std::optional<DiaryPlace> typing_;
 };

@@ -194,7 +194,7 @@ void PlayerList::ShowPlayerMatches(int row)
     if (!matche)
         return;
     hide();
-    matche->ShowPlayerMatches(slot, kind_, MatchesCaption(kind_, player));
+    matche->ShowPlayerMatches(slot, player, kind_, MatchesCaption(kind_, player));
     if (which_ != Which::Injured)
         EmptyRows();
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -13,11 +14,18 @@ class QWidget;
 // module folder (`relativeModuleDir` leads there from the program's folder).
 QStringList ChartModuleFolders(const QString& programDir, const QString& relativeModuleDir);
 
-// The chart maker of the module in the first of `folders` that holds it.
-// Null when none holds it or it cannot be loaded, with `error` saying why
-// in French. Only these folders are looked in: never the current folder or
-// a path from the environment.
+// The chart maker of the module in the first of `folders` whose copy is the
+// module the build made (the digest beside it) and loads: a copy that is
+// not does not hide one further on. What is loaded is the very bytes that
+// were checked, whatever becomes of the file meanwhile. Null when no folder
+// holds such a copy, with `error` saying why in French (each copy refused
+// and its reason). Only these folders are looked in: never the current
+// folder or a path from the environment.
 BarChartMaker LoadBarChartMaker(const QStringList& folders, QString* error);
+
+// For tests: `hook` runs with the path of each copy of the module that has
+// passed its check, just before it is loaded (to change the file there).
+void SetBeforeChartModuleLoad(std::function<void(const QString& path)> hook);
 
 // One day's bar chart in a view owned by `parent`, made by the module loaded
 // once for the process. When the module cannot be loaded, a caption saying

@@ -71,6 +71,7 @@ Feuille4::Feuille4(QWidget* parent) : QMainWindow(parent)
     BuildMenus();
     SetFormSizeTwips(this, 8715, 6810);
     CentreForm(this);
+    HideWhenLeagueLeft(this);
 }
 
 void Feuille4::BuildTable()

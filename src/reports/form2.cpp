@@ -67,6 +67,7 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
         y += 40;
     }
     CentreForm(this);
+    HideWhenLeagueLeft(this);
 }
 
 void Form2::OnActivated()

@@ -95,6 +95,7 @@ Form3::Form3(QWidget* parent) : QMainWindow(parent)
     PlaceColumns(ResultLayout::Compact);
     SetFormSizeTwips(this, qMax(9900, (2 * kListLeft + listWidth) * kTwipsPerPixel), 6600);
     CentreForm(this);
+    HideWhenLeagueLeft(this);
 }
 
 void Form3::PlaceColumns(ResultLayout layout)

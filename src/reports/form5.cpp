@@ -174,6 +174,8 @@ Form5::Form5(QWidget* parent) : QMainWindow(parent)
     }
     SetFormSizeTwips(this, 9900, 8000);
     CentreForm(this);
+
+    HideWhenLeagueLeft(this);
 }
 
 int Form5::Days() const
@@ -196,6 +198,10 @@ void Form5::Present()
             values.push_back(evolution.cumulative[j][d]);
         charts_[d]->SetPoints(season.clubs, values);
     }
+    // The title names the league these charts were computed for, and only
+    // a new computation changes it.
+    const QString name = s.LeagueFileName;
+    setWindowTitle(name.left(name.size() - 4).toUpper());
     // The window comes up already on day 1, as its activation leaves it:
     // its first paint is the final one, with no other day seen before.
     ShowFirstDay();
@@ -216,8 +222,6 @@ void Form5::ShowFirstDay()
     command2_->setEnabled(true);
     mnAvant_->setEnabled(false);
     command1_->setEnabled(false);
-    const QString name = League().LeagueFileName;
-    setWindowTitle(name.left(name.size() - 4).toUpper());
     ShowOnlyChart(0); // whether or not day 1 is played
     label2_->setText(QStringLiteral("1"));
     shownDayIndex_ = 0;

@@ -64,13 +64,16 @@ private:
 };
 
 // The points evolution: one chart per match day, stepped through day by day.
+// It shows the season of one league, the one open when it was asked for,
+// and is hidden when that league is left.
 class Form5 : public QMainWindow, public ReportPort, public Activatable {
     Q_OBJECT
 public:
     explicit Form5(QWidget* parent = nullptr);
 
-    // Computes the season from the match-day file, fills every day's chart
-    // and shows the window.
+    // Computes the open league's season from its match-day file, fills
+    // every day's chart, titles the window with the league's name and shows
+    // it.
     void Present() override;
     void OnActivated() override;
 

@@ -74,6 +74,7 @@ Stat::Stat(QWidget* parent) : QMainWindow(parent)
     // the league shown.
     SetFormSizeTwips(this, 9675, 7350);
     CentreForm(this);
+    HideWhenLeagueLeft(this);
 }
 
 void Stat::BuildArea()

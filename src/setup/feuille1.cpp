@@ -2,6 +2,7 @@
 #include "store/ui/formnames.h"
 
 #include "setup/folderbrowser.h"
+#include "setup/lockquestion.h"
 #include "store/global.h"
 #include "store/leaguefolder.h"
 #include "store/leaguesession.h"
@@ -182,11 +183,11 @@ void Feuille1::RefuseLeague(const QString& fileName)
 bool Feuille1::OpenLeague()
 {
     const QString fileName = League().LeagueFileName;
-    switch (LeagueSession::Get().Open(fileName)) {
+    const auto open = [&fileName](const LockHolder* takeOver) { return LeagueSession::Get().Open(fileName, takeOver); };
+    switch (WithLeagueLock<LeagueSession::OpenResult>(fileName, open)) {
     case LeagueSession::OpenResult::NotALeague: RefuseLeague(fileName); return false;
     case LeagueSession::OpenResult::HeldElsewhere:
-        Services::Get().Message(LeagueHeldElsewhereText(fileName), QStringLiteral("Attention !"));
-        return false;
+    case LeagueSession::OpenResult::LockNotAFile: return false; // told
     case LeagueSession::OpenResult::Opened: break;
     }
     // Hidden first, so that the sheet is the window left active. Loaded now

@@ -1,6 +1,7 @@
 #include "setup/feuille2.h"
 #include "store/ui/formnames.h"
 
+#include "setup/lockquestion.h"
 #include "store/ansi.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
@@ -190,10 +191,9 @@ void Feuille2::OnSuite()
         ReportWriteFailure(s.LeagueFileName);
         return;
     }
-    if (LeagueSession::Get().OpenCreated() == LeagueSession::OpenResult::HeldElsewhere) {
-        Services::Get().Message(LeagueHeldElsewhereText(s.LeagueFileName), QStringLiteral("Attention !"));
-        return;
-    }
+    const auto open = [](const LockHolder* takeOver) { return LeagueSession::Get().OpenCreated(takeOver); };
+    if (WithLeagueLock<LeagueSession::OpenResult>(s.LeagueFileName, open) != LeagueSession::OpenResult::Opened)
+        return; // told
     hide();
     Forms::Show(Forms::Touch(FormName::Sheet));
 }

@@ -1,6 +1,7 @@
 #include "setup/nouveauchamp.h"
 
 #include "setup/leaguename.h"
+#include "setup/lockquestion.h"
 #include "store/global.h"
 #include "store/leaguelock.h"
 #include "store/leaguesession.h"
@@ -90,9 +91,12 @@ void NouveauChamp::OnOk()
     }
 
     // A failure to create the match-day file shows again when a day is saved.
-    if (LeagueSession::Get().BeginCreation(name) == LeagueSession::CreationResult::HeldElsewhere) {
-        Services::Get().Message(LeagueHeldElsewhereText(name), QStringLiteral("Attention !"));
-        text1_->setFocus();
+    const auto begin = [&name](const LockHolder* takeOver) {
+        return LeagueSession::Get().BeginCreation(name, takeOver);
+    };
+    const LeagueSession::CreationResult begun = WithLeagueLock<LeagueSession::CreationResult>(name, begin);
+    if (begun == LeagueSession::CreationResult::HeldElsewhere || begun == LeagueSession::CreationResult::LockNotAFile) {
+        text1_->setFocus(); // told
         return;
     }
     // Only an accepted name starts a creation: the rules of the league

@@ -388,7 +388,7 @@ void Feuille3::ColourRows(Colouring variant)
 
 void Feuille3::SetDayCommandStates()
 {
-    const int day = League().CurrentDay;
+    const int day = DayShown();
     const bool canGoBack = day > 1;
     const bool canGoOn = day < LastDay(TeamCount());
     previousButton_->setEnabled(canGoBack);
@@ -451,6 +451,11 @@ void Feuille3::MarkShownDaySaved(int day)
     savedShown_ = ShownRecord();
 }
 
+int Feuille3::DayShown() const
+{
+    return ShowsDayOfOpenLeague() ? shownDay_ : 1;
+}
+
 void Feuille3::ForgetShownDay()
 {
     shownDay_ = 0;
@@ -491,7 +496,7 @@ bool Feuille3::SaveUnsavedEdits()
 {
     if (!HasUnsavedEdits())
         return true;
-    return CheckNoDuplicate() && WriteDay(shownDay_);
+    return CheckNoDuplicate() && WriteDay();
 }
 
 void Feuille3::KeepShownDayForStandings()
@@ -504,16 +509,8 @@ void Feuille3::KeepShownDayForStandings()
     }
 }
 
-bool Feuille3::WriteDay(int day)
+bool Feuille3::WriteDay()
 {
-    LeagueState& s = League();
-    if (day == 0) {
-        s.DayFileName = DayFileNameOf(s.LeagueFileName);
-        if (DayFile::Prepare(s.DayFileName))
-            return true;
-        ReportWriteFailure(s.DayFileName);
-        return false;
-    }
     // Controls that show no day read from this league's file (nothing read
     // since it opened) hold nothing of it to save.
     if (!ShowsDayOfOpenLeague())
@@ -521,11 +518,13 @@ bool Feuille3::WriteDay(int day)
     // The buffer holds what the save wrote, or tried to write: a command
     // that goes on after a refused save (a swap) works on what is shown.
     state_.DayBuffer = ShownRecord();
-    if (!WriteDayRecord(day, state_.DayBuffer)) {
-        ReportWriteFailure(s.DayFileName);
+    // Written where it was read, whatever CurrentDay says by now: a report
+    // command sets it to 1 while the controls still show their day.
+    if (!DayFile::WriteDay(shownFile_, shownDay_, state_.DayBuffer)) {
+        ReportWriteFailure(League().DayFileName);
         return false;
     }
-    MarkShownDaySaved(day);
+    MarkShownDaySaved(shownDay_);
     return true;
 }
 
@@ -579,10 +578,10 @@ void Feuille3::ShowStandings()
     // that cannot be saved would be missing from them, so the command stops.
     if (!CheckNoDuplicate())
         return;
-    if (!WriteDay(s.CurrentDay))
+    if (!WriteDay())
         return;
     KeepShownDayForStandings();
-    const int shown = s.CurrentDay;
+    const int shown = DayShown();
     s.CurrentDay = 1;
     if (auto* standings = Forms::Get<StandingsPort>(FormName::Standings))
         standings->Present(ShownDay{shown, state_.DayDate, state_.DayTeamNames, state_.DayScores});
@@ -592,7 +591,7 @@ bool Feuille3::SaveShownDay()
 {
     // Under the day the controls show (CurrentDay may already be 1 after a
     // report command while the sheet still shows the day it saved).
-    return CheckNoDuplicate() && WriteDay(shownDay_ > 0 ? shownDay_ : League().CurrentDay);
+    return CheckNoDuplicate() && WriteDay();
 }
 
 void Feuille3::ShowTeamResults()
@@ -638,7 +637,7 @@ bool Feuille3::MoveTo(int day)
 {
     LeagueState& s = League();
     // A day that cannot be saved is not left: the edits stay on screen.
-    if (!WriteDay(s.CurrentDay))
+    if (!WriteDay())
         return false;
     if (!locked_)
         dateText_->setFocus();
@@ -650,7 +649,7 @@ bool Feuille3::MoveTo(int day)
 
 void Feuille3::NextDay()
 {
-    const int day = League().CurrentDay;
+    const int day = DayShown();
     const int last = LastDay(TeamCount());
     // ColourRows gives every row its colour; the rows only go black on
     // their own when the day is refused.
@@ -668,7 +667,7 @@ void Feuille3::NextDay()
 
 void Feuille3::PreviousDay()
 {
-    const int day = League().CurrentDay;
+    const int day = DayShown();
     // ColourRows gives every row its colour; the rows only go black on
     // their own when the day is refused.
     if (!CheckNoDuplicate()) {
@@ -685,8 +684,9 @@ void Feuille3::PreviousDay()
 
 void Feuille3::ChangeLeague()
 {
-    // What was typed on the day shown is not dropped with the league.
-    if (!SaveUnsavedEdits())
+    // What was typed on the day shown, or on the diary window beside the
+    // sheet, is not dropped with the league.
+    if (!SaveUnsavedEdits() || !DiarySaved())
         return;
     const int n = TeamCount();
     ReadDay(1);
@@ -702,12 +702,20 @@ void Feuille3::ChangeLeague()
     SetFormHeightTwips(this, HeightTwips(n));
 }
 
+bool Feuille3::DiarySaved()
+{
+    // A save the system refused while leaving the diary window leaves the
+    // typed match on it; the sheet's menu is still within reach.
+    auto* diary = Forms::GetLoaded<DiaryMatchPort>(FormName::DiaryMatch);
+    return !diary || diary->SaveShownMatch();
+}
+
 void Feuille3::QuitProgram()
 {
     const auto answer = Services::Get().Message(QStringLiteral("Souhaitez-vous réellement quitter Zorvane ? "),
                                                 QStringLiteral("Quitter "), Services::Buttons::YesNo);
     // The program does not end over typed edits that could not be saved.
-    if (answer == Services::Answer::Yes && SaveUnsavedEdits())
+    if (answer == Services::Answer::Yes && SaveUnsavedEdits() && DiarySaved())
         Services::Get().Quit();
 }
 
@@ -725,14 +733,13 @@ void Feuille3::EraseDay(Erase what)
     }
     if (what == Erase::Day)
         dateText_->clear();
-    WriteDay(League().CurrentDay);
+    WriteDay();
 }
 
 void Feuille3::SwapTeams()
 {
-    LeagueState& s = League();
     // Saved first, so that the buffer holds what the sheet shows.
-    WriteDay(s.CurrentDay);
+    WriteDay();
     const auto answer = Services::Get().Message(QStringLiteral("Êtes-vous sûr de vouloir permuter ? ."),
                                                 QStringLiteral("Confirmation ! :"), Services::Buttons::OkCancel);
     if (answer != Services::Answer::Ok)
@@ -796,7 +803,7 @@ void Feuille3::CopyReturnLeg()
     // leaves the copy as unsaved edits of that day, never of the day copied.
     shownDay_ = target;
     savedShown_ = onTarget;
-    WriteDay(target);
+    WriteDay();
     SetDayCommandStates();
 }
 
@@ -817,11 +824,16 @@ void Feuille3::GenerateCalendar()
                                 QStringLiteral("Attention !"));
         return;
     }
-    const CalendarFill fill = FillCalendar(read.value, std::nullopt);
+    const CalendarFill fill = FillCalendar(read.value, std::nullopt, ClubNames());
     if (fill.filled.isEmpty()) {
         Services::Get().Message(QStringLiteral("Toutes les journées contiennent déjà des équipes ou des scores :\r\n"
                                                "il n'y a pas de calendrier à générer."),
                                 title, Services::Buttons::Ok, Services::Icon::Information);
+        return;
+    }
+    // The kept days leave no season: nothing is asked, nothing written.
+    if (!fill.refusal.isEmpty()) {
+        Services::Get().Message(fill.refusal.join(QStringLiteral("\r\n")), title);
         return;
     }
     QString question = QStringLiteral("Les rencontres seront écrites dans les journées sans équipes ni scores :\r\n") +
@@ -830,6 +842,8 @@ void Feuille3::GenerateCalendar()
         question +=
             QStringLiteral("Les journées qui contiennent déjà des équipes ou des scores ne changent pas :\r\n") +
             DayList(fill.kept) + QStringLiteral("\r\n");
+    for (const QString& note : fill.notes)
+        question += note + QStringLiteral("\r\n");
     question += QStringLiteral("Voulez-vous générer le calendrier ?");
     if (Services::Get().Message(question, title, Services::Buttons::YesNo) != Services::Answer::Yes)
         return;
@@ -838,7 +852,7 @@ void Feuille3::GenerateCalendar()
         return;
     }
     // The controls show the day as the file now holds it.
-    const int day = shownDay_ > 0 ? shownDay_ : s.CurrentDay;
+    const int day = DayShown();
     s.CurrentDay = qint16(day);
     journeeLabel_->setText(QString::number(day));
     ReadDay(day);

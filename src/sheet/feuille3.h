@@ -31,9 +31,10 @@ public:
     void ReadDay(int day);
     // What the sheet keeps of the day on screen.
     const SheetState& State() const { return state_; }
-    // Saves the displayed day as record `day`. On failure the user is told
-    // and false is returned.
-    bool WriteDay(int day);
+    // Saves the displayed day where it came from: the day and the file it
+    // was read from or last saved to, never another. On failure the user is
+    // told and false is returned.
+    bool WriteDay();
 
     // Colours the displayed rows; every row is black beforehand.
     void ColourRows(Colouring variant);
@@ -127,10 +128,16 @@ private:
     // True when the controls show a day read from, or saved to, the file of
     // the league open now.
     bool ShowsDayOfOpenLeague() const;
+    // The number of the day the controls show (1 when they show none): what
+    // the day moves start from. CurrentDay only follows it.
+    int DayShown() const;
     // The copies of the displayed day that the standings' day panel shows.
     void KeepShownDayForStandings();
     // Saves the day shown and brings `day` up; false when the save failed.
     bool MoveTo(int day);
+    // Saves the match the diary window shows for typing, if any; false, the
+    // user told, when that save failed.
+    bool DiarySaved();
 
     std::array<QComboBox*, kMaxTeams> club_{};
     QStringListModel* clubsModel_ = nullptr;
@@ -152,9 +159,11 @@ private:
     QAction* mnOui_ = nullptr;
     QAction* mnNon_ = nullptr;
     bool locked_ = false;
-    // The day whose content the controls show, and that content as last read
-    // or saved. After "&Classement" CurrentDay is 1 while the controls still
-    // show the day that was saved; edits are saved under the day they show.
+    // The one value naming what the controls show: the match-day file (its
+    // absolute path) and the day they were read from or last saved to, and
+    // that content as last read or saved. Every save writes there; after
+    // "&Classement" CurrentDay is 1 while the controls still show the day
+    // that was saved, and edits are saved under the day they show.
     int shownDay_ = 0;
     QString shownFile_;
     DayRecord savedShown_;

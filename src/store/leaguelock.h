@@ -1,15 +1,59 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
 
 class QLockFile;
 
+// What a lock file beside a league says about the program that holds it.
+struct LockHolder {
+    enum class Kind {
+        Missing, // no lock there (any more)
+        File,    // a lock file, the only thing a lock can be
+        Folder,  // a folder where the lock should be
+        Link,    // a symbolic link where the lock should be
+        Special  // a device, a pipe, a socket
+    };
+    Kind kind = Kind::Missing;
+    // Whether the lock names its holder. An empty lock (its program stopped
+    // between creating it and writing into it) or one that cannot be read
+    // names no one.
+    bool named = false;
+    qint64 pid = 0;
+    QString program;
+    QString host;
+    // The holder runs on this machine, so the lock is only held while that
+    // program is running (a lock of a program that is gone is taken over).
+    bool local = false;
+    // Since when the lock is there: the time it was written.
+    QDateTime since;
+    // Which file it was, so that a takeover the user agreed to does not take
+    // a lock that another program has made since.
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+
+    // A running program of this machine holds it: no takeover, forced or
+    // not, may take it from that program.
+    bool RunsHere() const { return named && local; }
+};
+
 // One league, one writer. Whoever writes a league (the program while the
 // league is open, a command that writes its days) holds a lock file beside
-// it: hidden, named after the league (".ETE.zrv.lock" for ETE.zrv), so that
-// no list of leagues shows it. A lock left by a program that ended without
-// releasing it (killed, crashed) is recognised as stale and taken over.
+// it: hidden, named after the league's real file (".ETE.zrv.lock" for
+// ETE.zrv, beside the file a link leads to), so that no list of leagues
+// shows it and two names of one file share one lock.
+//
+// A lock is never held for ever by something that is gone:
+// - a lock whose program ran on this machine and ended without releasing it
+//   (killed, crashed) is taken over;
+// - a lock that names no holder (empty, unreadable) is taken over once it is
+//   older than kUnnamedLockGrace;
+// - a lock naming another machine (a shared folder, a USB stick) cannot be
+//   checked from here: it is refused, and taken over only when the user
+//   asks for it (Take with the holder shown to them).
 class LeagueLock {
 public:
     LeagueLock();
@@ -19,24 +63,54 @@ public:
 
     enum class Result {
         Taken,         // held by this object from now on
-        HeldElsewhere, // another program holds the league
+        HeldElsewhere, // another program holds the league: Holder() says which
+        NotAFile,      // a folder, a link... stands where the lock goes: Holder()
         NotPossible    // no lock can be made there (a read-only folder...)
     };
     // Takes the lock of the league file `leaguePath`. The lock held before
     // (if any) is released once the new one is taken, and kept when it
     // cannot be. Taking again the lock already held is Taken.
-    Result Take(const QString& leaguePath);
+    //
+    // `takeOver`: the holder the user was shown (Holder() after
+    // HeldElsewhere) and agreed to take the lock from. It is taken over if
+    // it is still that very lock and its program is not running on this
+    // machine; a lock changed since is refused with its new holder.
+    Result Take(const QString& leaguePath, const LockHolder* takeOver = nullptr);
     void Release();
     // The league file whose lock is held, empty when none.
     QString HeldLeague() const { return league_; }
+    // After HeldElsewhere or NotAFile: what stands where the lock goes.
+    const LockHolder& Holder() const { return holder_; }
+    // The lock file whose refusal Holder() describes.
+    QString RefusedLockPath() const { return refusedPath_; }
 
-    // The lock file of a league file, beside it.
+    // The lock file of a league file, beside the file it really is (links
+    // followed, a file not made yet beside its folder's real path).
     static QString LockPathOf(const QString& leaguePath);
 
+    // How old a lock naming no holder must be before it is taken over. A
+    // program writes its lock a few microseconds after creating it; even
+    // one paused by a busy machine or on a slow network share has done so
+    // well within this time, while a user kept out by a program killed at
+    // that moment waits no longer than it takes to try again. It also stays
+    // above the 2-second clock of the FAT file systems of USB sticks.
+    static constexpr int kUnnamedLockGraceMs = 10000;
+
 private:
+    Result TakeInto(QLockFile& lock, const QString& lockPath, const LockHolder* takeOver);
+
     std::unique_ptr<QLockFile> lock_;
     QString league_;
+    QString lockPath_;
+    LockHolder holder_;
+    QString refusedPath_;
 };
 
-// The refusal shown when another program holds the league `leagueName`.
-QString LeagueHeldElsewhereText(const QString& leagueName);
+// The refusal of a league that another program holds, `leagueName` as the
+// user named it: who holds it and since when. Lines end with `newline`.
+QString LeagueHeldElsewhereText(const QString& leagueName, const LockHolder& holder, const QString& lockPath,
+                                const QString& newline = QStringLiteral("\n"));
+// The refusal of a league whose lock is a folder, a link or another thing
+// that is no file, naming that path and what it is.
+QString LockNotAFileText(const QString& leagueName, const LockHolder& holder, const QString& lockPath,
+                         const QString& newline = QStringLiteral("\n"));

@@ -86,7 +86,8 @@ void SyncFolderOf(const QByteArray& target)
 // Replaces the whole file with `content`, atomically: the bytes go to a new
 // file of the same folder, every step is checked (write, sync, the size on
 // disk, close), and only then is it renamed over the old file. On any error
-// the new file is removed and the old one keeps its bytes. A league kept
+// the new file is removed and the old one keeps its bytes, and errno still
+// holds the system's cause (EFBIG, ENOSPC...) for a caller that names it. A league kept
 // behind a symbolic link is saved where the link points, and the link stays.
 bool Save(const QString& path, const QByteArray& content)
 {
@@ -112,9 +113,11 @@ bool Save(const QString& path, const QByteArray& content)
     if (fd < 0)
         return false;
     const auto discard = [&] {
+        const int error = errno;
         if (fd >= 0)
             ::close(fd);
         ::unlink(temporary.constData());
+        errno = error;
         return false;
     };
     ::fchmod(fd, ModeFor(target)); // best effort: some file systems keep their own

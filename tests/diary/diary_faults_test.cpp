@@ -133,6 +133,43 @@ TEST_F(DiaryFaultsTest, DISABLED_ReportsUnderAFileSizeLimit)
     EXPECT_FALSE(MatchWindow()->isVisible());
 }
 
+// The save refused when the user left the diary window for the sheet, the
+// sheet's "C&hampionnat" and "&Quitter" are still within reach: neither
+// drops the match typed on the diary window.
+TEST_F(DiaryFaultsTest, DISABLED_LeavingTheLeagueOrTheProgramUnderAFileSizeLimit)
+{
+    ASSERT_NO_FATAL_FAILURE(TypeSecondMatchUnderALimit());
+    const QByteArray before = before_;
+    const struct {
+        const char* command;
+        const char* action;
+    } commands[] = {{"C&hampionnat", "mnchoix"}, {"&Quitter", "mnQuitter"}};
+    for (const auto& c : commands) {
+        services_.answers = {Services::Answer::Yes};
+        const int shown = services_.messages.size() + (QByteArray(c.action) == "mnQuitter" ? 1 : 0);
+        Action(c.action)->trigger();
+        QApplication::processEvents();
+        ExpectRefused(c.command, shown);
+        EXPECT_TRUE(League().IsOpen) << c.command;
+        EXPECT_EQ(services_.quitCount, 0) << c.command;
+        EXPECT_TRUE(MatchWindow()->isVisible()) << c.command;
+        EXPECT_EQ(Number()->text(), QStringLiteral(" 2")) << c.command;
+        EXPECT_EQ(Team(0)->text(), QStringLiteral("Paris")) << c.command;
+        EXPECT_EQ(DiaryBytes(), before) << c.command;
+    }
+    // Once the system lets it, the match is saved and the program ends.
+    LimitFileSize(1 << 20);
+    services_.answers = {Services::Answer::Yes};
+    Action("mnQuitter")->trigger();
+    EXPECT_EQ(services_.quitCount, 1);
+    EXPECT_EQ(Stored(2).HomeTeam, QStringLiteral("Paris       "));
+}
+
+TEST(DiaryFaults, LeavingTheLeagueOrTheProgramKeepsAMatchWhoseSaveWasRefused)
+{
+    EXPECT_TRUE(ChildTestPasses("DiaryFaultsTest.DISABLED_LeavingTheLeagueOrTheProgramUnderAFileSizeLimit"));
+}
+
 TEST(DiaryFaults, DiarySavesRefusedByTheSystemAreToldAndKeepTheFile)
 {
     EXPECT_TRUE(ChildTestPasses("DiaryFaultsTest.DISABLED_DiarySavesUnderAFileSizeLimit"));

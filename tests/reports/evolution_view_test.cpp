@@ -42,7 +42,8 @@ class EvolutionViewTest : public SheetTest {
 protected:
     // Days 1 to `days` of a league of `teams` teams: team i beats team
     // i + 1 on day d by (d + i) % 4 goals to 0, on pairings that turn.
-    void WriteDays(int teams, int days, int shift)
+    void WriteDays(int teams, int days, int shift) { WriteDaysTo(Path(QStringLiteral("ETE.zrj")), teams, days, shift); }
+    void WriteDaysTo(const QString& dayFile, int teams, int days, int shift)
     {
         for (int d = 1; d <= days; ++d) {
             QList<int> pairings;
@@ -51,8 +52,7 @@ protected:
                 pairings << (2 * m + d) % teams << (2 * m + d + 1) % teams;
                 scores << QString::number((d + m + shift) % 4) + QLatin1Char(' ') << QStringLiteral("0 ");
             }
-            WriteDayFile(Path(QStringLiteral("ETE.zrj")), d,
-                         MakeDay(QStringLiteral("0%1/09/2026").arg(d), pairings, scores));
+            WriteDayFile(dayFile, d, MakeDay(QStringLiteral("0%1/09/2026").arg(d), pairings, scores));
         }
     }
     Form5* OpenEvolution()
@@ -182,4 +182,124 @@ TEST_F(EvolutionViewTest, ReopenedItComesUpOnDayOneWithNothingElseShown)
     ASSERT_TRUE(QTest::qWaitForWindowActive(evolution));
     EXPECT_EQ(label2->text(), QStringLiteral("1"));
     ExpectDayDrawn(1, 10);
+}
+
+namespace {
+
+// A league on disk: its file, the title its windows show, its team names.
+struct LeagueOnDisk {
+    QString file;
+    QString title;
+    QStringList teams;
+    QString DayFile() const { return file.left(file.size() - 1) + QLatin1Char('j'); }
+};
+
+class EvolutionLeaguesTest : public EvolutionViewTest {
+protected:
+    void WriteLeague(const LeagueOnDisk& league, int days, int shift)
+    {
+        WriteLeagueFile(Path(league.file), MakeLeague(league.teams));
+        WriteDaysTo(Path(league.DayFile()), int(league.teams.size()), days, shift);
+    }
+    // "C&hampionnat" on the sheet, then a double click on `file`.
+    void ChangeLeagueTo(const QString& file)
+    {
+        Forms::Show(sheet_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+        Press(Qt::Key_F6);
+        QWidget* selection = Forms::Loaded(FormName::Selection);
+        ASSERT_NE(selection, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
+        ClickFile(file, true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    }
+    // The window shows `league` on `day`: its title, the day's chart with a
+    // bar and a label per team of that league, and the totals the league's
+    // own files give on that day (computed here, from its files).
+    void ExpectShows(Form5* evolution, const LeagueOnDisk& league, int day)
+    {
+        EXPECT_EQ(evolution->windowTitle(), league.title);
+        LeagueRecord record;
+        ASSERT_EQ(ReadLeagueFile(Path(league.file), record), LeagueFileCheck::Valid);
+        record = BoxedNames(record);
+        const QStringList clubs = ClubListOf(record);
+        const ReadResult<Season> season = ComputeSeason(record, clubs, Path(league.DayFile()));
+        ASSERT_TRUE(season.readable);
+        const Evolution points = EvolutionOf(season.value);
+        std::vector<int> totals;
+        QStringList labels;
+        for (int j = 0; j < int(clubs.size()); ++j) {
+            totals.push_back(points.cumulative[size_t(j)][size_t(day - 1)]);
+            labels << EvolutionLabel(clubs[j], totals.back());
+        }
+        DayChart* chart = Chart(day - 1);
+        ASSERT_TRUE(chart->isVisible()) << league.title.toStdString() << " day " << day;
+        const Drawn drawn = DrawnIn(chart);
+        EXPECT_EQ(drawn.values, totals) << league.title.toStdString() << " day " << day;
+        EXPECT_EQ(drawn.labels, labels) << league.title.toStdString() << " day " << day;
+        ExpectBarsMatch(drawn.painted, totals);
+    }
+    // Whatever the window shows is of one league: the league its title
+    // names, on the day its label names.
+    void ExpectOneLeague(Form5* evolution, const QList<LeagueOnDisk>& leagues)
+    {
+        const int day = Find<QLabel>(FormName::Evolution, QStringLiteral("Label2"))->text().toInt();
+        for (const LeagueOnDisk& league : leagues)
+            if (league.title == evolution->windowTitle())
+                return ExpectShows(evolution, league, day);
+        ADD_FAILURE() << "title " << evolution->windowTitle().toStdString();
+    }
+};
+
+} // namespace
+
+// The window left open on a later day of one league while the user goes
+// back to the selection and opens another league (of another size, other
+// names and other results), one way and back: it never puts one league's
+// name over another's season. It goes with the league left, and
+// "Évolution" on the new league shows that league, title and charts.
+TEST_F(EvolutionLeaguesTest, LeftOpenAcrossALeagueChangeItNeverMixesTwoLeagues)
+{
+    const QList<LeagueOnDisk> leagues = {
+        {QStringLiteral("AUTOMNE.zrv"), QStringLiteral("AUTOMNE"), TeamsOf(10)},
+        {QStringLiteral("HIVER.zrv"),
+         QStringLiteral("HIVER"),
+         {QStringLiteral("Albi"), QStringLiteral("Brest"), QStringLiteral("Caen"), QStringLiteral("Dijon"),
+          QStringLiteral("Evian"), QStringLiteral("Foix"), QStringLiteral("Gap"), QStringLiteral("Hyeres"),
+          QStringLiteral("Istres"), QStringLiteral("Joigny"), QStringLiteral("Laval"), QStringLiteral("Melun")}},
+    };
+    WriteLeague(leagues[0], 4, 0);
+    WriteLeague(leagues[1], 5, 1);
+    sheet_ = qobject_cast<Feuille3*>(OpenThroughSelection(leagues[0].file));
+    ASSERT_NE(sheet_, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        const LeagueOnDisk& from = leagues[i];
+        const LeagueOnDisk& to = leagues[1 - i];
+        SCOPED_TRACE(from.title.toStdString() + " then " + to.title.toStdString());
+        Form5* evolution = OpenEvolution();
+        ASSERT_NE(evolution, nullptr);
+        ExpectShows(evolution, from, 1);
+        EvolutionAction("mnApres")->trigger();
+        EvolutionAction("mnApres")->trigger();
+        ExpectShows(evolution, from, 3);
+
+        // Left open behind the sheet, then another league.
+        ChangeLeagueTo(to.file);
+        if (evolution->isVisible()) {
+            // The user comes back to it.
+            Forms::Show(evolution);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(evolution));
+            ExpectOneLeague(evolution, leagues);
+            Forms::Show(sheet_);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+        }
+        // It went with the league it showed.
+        EXPECT_FALSE(evolution->isVisible());
+
+        // "Évolution" on the new league: that league, from day 1.
+        ASSERT_EQ(OpenEvolution(), evolution);
+        ExpectShows(evolution, to, 1);
+        EvolutionAction("mnRetour")->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    }
 }

@@ -9,6 +9,7 @@
 #include "diary_fixture.h"
 #include "pagereader.h"
 #include "reports/seasonreports.h"
+#include "store/recordfile.h"
 #include "support/childtest.h"
 #include "support/cli.h"
 #include "support/fixtures.h"
@@ -26,8 +27,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -100,6 +105,19 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
 QStringList Words(const QString& line)
 {
     return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The list of its own files a site keeps in its folder.
+const QString kManifest = QStringLiteral(".zorvane-site");
+
+// The pages the list of `site` names (its first line is a heading).
+QStringList ManifestPages(const QString& site)
+{
+    QStringList lines = QString::fromUtf8(FileBytes(site + QLatin1Char('/') + kManifest)).split(QLatin1Char('\n'));
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    lines.removeAll(QString());
+    return lines;
 }
 
 class PublishTest : public ::testing::Test {
@@ -208,9 +226,14 @@ TEST_F(PublishTest, EveryLinkOfTheSiteReachesAWrittenPage)
     const QStringList written = HtmlFiles(site);
     for (const QString& name : expected)
         EXPECT_TRUE(written.contains(name)) << name.toStdString();
-    // Team pages are named by position: no name reached a path.
+    // Team pages are named by position: no name reached a path. Beside
+    // them, only the list of the site's own files.
     for (const QString& name : FolderBytes(site).keys())
-        EXPECT_TRUE(name.endsWith(QStringLiteral(".html")) && !name.startsWith(QLatin1Char('.'))) << name.toStdString();
+        EXPECT_TRUE(name == kManifest || (name.endsWith(QStringLiteral(".html")) && !name.startsWith(QLatin1Char('.'))))
+            << name.toStdString();
+    QStringList listed = ManifestPages(site);
+    listed.sort();
+    EXPECT_EQ(listed, written);
     QSet<QString> reached;
     for (const QString& name : written) {
         const ReadPage page = ReadPageBytes(FileBytes(site + QLatin1Char('/') + name));
@@ -271,14 +294,14 @@ TEST_F(PublishTest, PublishingAgainGivesTheSameBytesAndKeepsOtherFiles)
 {
     const QString site = Path("site");
     ASSERT_TRUE(QDir().mkpath(site));
-    WriteBytes(site + QStringLiteral("/index.html"), "ancien");
     WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
     ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
     const QMap<QString, QByteArray> first = FolderBytes(site);
     EXPECT_EQ(first.value(QStringLiteral("notes.txt")), QByteArray("à moi"));
-    EXPECT_NE(first.value(QStringLiteral("index.html")), QByteArray("ancien"));
+    EXPECT_TRUE(first.contains(QStringLiteral("index.html")));
     ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
     EXPECT_EQ(FolderBytes(site), first);
+    EXPECT_EQ(FolderBytes(dir_.path()).keys().filter(QStringLiteral("zorvane")), QStringList());
 }
 
 // A folder the site cannot go into: the message, exit 1, and the folder as
@@ -297,8 +320,7 @@ TEST_P(RefusedFolderTest, SaysSoAndLeavesEverythingAsItWas)
     if (GetParam().fileInPlace) {
         WriteBytes(site, "pas un dossier");
     } else {
-        ASSERT_TRUE(QDir().mkpath(site));
-        WriteBytes(site + QStringLiteral("/index.html"), "ancien");
+        ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
         WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
         QFile::setPermissions(site, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         if (QFileInfo(site).isWritable() || ::access(QFile::encodeName(site).constData(), W_OK) == 0) {
@@ -335,8 +357,8 @@ TEST(PublishLimits, DISABLED_SiteUnderAFileSizeLimit)
     ASSERT_TRUE(dir.isValid());
     const QString league = WriteLeague(dir.path(), QStringLiteral("ETE"), HostileTeams());
     const QString site = dir.filePath(QStringLiteral("site"));
-    ASSERT_TRUE(QDir().mkpath(site));
-    WriteBytes(site + QStringLiteral("/index.html"), "ancien");
+    ASSERT_EQ(RunCli({QStringLiteral("publier"), WriteLeague(dir.path(), QStringLiteral("AUTRE"), TeamsOf(12)), site}),
+              0);
     WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
     const QMap<QString, QByteArray> before = FolderBytes(dir.path());
     const QMap<QString, QByteArray> inside = FolderBytes(site);
@@ -390,8 +412,9 @@ TEST_P(LimitedProgramTest, SaysSoAndLeavesEverythingAsItWas)
 {
     const LimitedCase& c = GetParam();
     const QString site = Path("site");
-    ASSERT_TRUE(QDir().mkpath(site));
-    WriteBytes(site + QStringLiteral("/index.html"), "ancien");
+    ASSERT_EQ(
+        Cli({QStringLiteral("publier"), WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(12)), site}).exitCode,
+        0);
     WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
     WriteBytes(Path("classement.pdf"), "ancien");
     const QString target = Path(c.target);
@@ -440,6 +463,7 @@ TEST_P(TrailingSlashTest, PublishesIntoTheFolder)
         expected << TeamPageName(j);
     if (existing)
         expected << QStringLiteral("notes.txt");
+    expected << kManifest;
     expected.sort();
     QStringList present = FolderBytes(site).keys();
     present.sort();
@@ -493,7 +517,7 @@ TEST_F(PublishTest, SmallerLeagueReplacesTheWholeSite)
                             QStringLiteral("statistiques.html"), QStringLiteral("photos")};
     for (int j = 0; j < 10; ++j)
         expected << TeamPageName(j);
-    expected << own.keys();
+    expected << own.keys() << kManifest;
     expected.sort();
     const QMap<QString, QByteArray> after = FolderBytes(site);
     QStringList present = after.keys();
@@ -504,7 +528,7 @@ TEST_F(PublishTest, SmallerLeagueReplacesTheWholeSite)
     EXPECT_EQ(FileBytes(site + QStringLiteral("/photos/carnet-bilan.html")), QByteArray("à moi"));
     EXPECT_TRUE(FileBytes(site + QStringLiteral("/index.html")).contains("COUPE D&#39;HIVER"));
     QStringList pages = expected;
-    for (const QString& name : own.keys() + QStringList{QStringLiteral("photos")})
+    for (const QString& name : own.keys() + QStringList{QStringLiteral("photos"), kManifest})
         pages.removeAll(name);
     ExpectLinksResolve(site, pages);
 }
@@ -581,6 +605,348 @@ TEST(PublishSequence, TwoLeaguesOneAfterTheOther)
         EXPECT_FALSE(everything.contains(only)) << only;
     for (const QString& team : TeamsOf(12))
         EXPECT_TRUE(everything.contains(team.toUpper().toUtf8())) << team.toStdString();
+}
+
+// --- the site's own files, the swap, the leftovers ---------------------------
+
+// Every entry under `folder`, hidden ones too, links not followed: a file
+// with its bytes, a folder as such, a link with where it points.
+QMap<QByteArray, QByteArray> TreeBytes(const QString& folder)
+{
+    QMap<QByteArray, QByteArray> tree;
+    std::function<void(const QByteArray&, const QByteArray&)> walk = [&](const QByteArray& path,
+                                                                         const QByteArray& shown) {
+        DIR* dir = ::opendir(path.constData());
+        if (!dir)
+            return;
+        while (const dirent* e = ::readdir(dir)) {
+            const QByteArray name(e->d_name);
+            if (name == "." || name == "..")
+                continue;
+            const QByteArray full = path + '/' + name;
+            const QByteArray key = shown.isEmpty() ? name : shown + '/' + name;
+            struct stat st {};
+            ::lstat(full.constData(), &st);
+            if (S_ISLNK(st.st_mode)) {
+                char to[4096];
+                const ssize_t n = ::readlink(full.constData(), to, sizeof to);
+                tree.insert(key, "-> " + QByteArray(to, int(qMax<ssize_t>(n, 0))));
+            } else if (S_ISDIR(st.st_mode)) {
+                tree.insert(key, "<dossier>");
+                walk(full, key);
+            } else {
+                tree.insert(key, FileBytes(QFile::decodeName(full)));
+            }
+        }
+        ::closedir(dir);
+    };
+    walk(QFile::encodeName(folder), {});
+    return tree;
+}
+
+// The user's entries of a site: a note, a photo in a folder, a link, a
+// file whose name is not UTF-8 and a page of his own with a page's name
+// that this league does not write.
+void WriteUserFiles(const QString& site)
+{
+    ASSERT_TRUE(QDir().mkpath(site + QStringLiteral("/photos")));
+    WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
+    WriteBytes(site + QStringLiteral("/photos/equipe.jpg"), "photo");
+    WriteBytes(site + QStringLiteral("/equipe-15.html"), "ma page");
+    ASSERT_EQ(::symlink("notes.txt", QFile::encodeName(site + QStringLiteral("/lien")).constData()), 0);
+    const QByteArray latin1 = QFile::encodeName(site) + "/\xe9t\xe9.txt";
+    const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "latin", 5), 5);
+    ::close(fd);
+}
+
+// The user's entries written by WriteUserFiles, as TreeBytes shows them.
+QMap<QByteArray, QByteArray> UserTree(const QMap<QByteArray, QByteArray>& tree)
+{
+    QMap<QByteArray, QByteArray> own;
+    for (auto it = tree.begin(); it != tree.end(); ++it)
+        if (!it.key().endsWith(".html") || it.key() == "equipe-15.html")
+            if (it.key() != kManifest.toUtf8())
+                own.insert(it.key(), it.value());
+    return own;
+}
+
+// A folder the user filled himself (no list of the site's files): the site
+// goes in only when it would touch none of them, and then carries them all
+// over; a page name among them is refused, named, before anything is written.
+TEST_F(PublishTest, TheUsersFilesAreNeverReplacedNorRemoved)
+{
+    const QString site = Path("site");
+    WriteUserFiles(site);
+    const QMap<QByteArray, QByteArray> own = TreeBytes(site);
+    ASSERT_EQ(own.size(), 6);
+    // Into his folder: the pages, his files untouched beside them.
+    const CliRun first = Run(QStringLiteral("publier LIGUE ") + site);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    QMap<QByteArray, QByteArray> after = TreeBytes(site);
+    EXPECT_EQ(UserTree(after), own);
+    EXPECT_TRUE(after.contains("index.html"));
+    EXPECT_FALSE(ManifestPages(site).contains(QStringLiteral("equipe-15.html")));
+    // Again, and with a smaller league: his files are still there.
+    const QString smaller = WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(10), false);
+    for (const QString& league : {league_, smaller}) {
+        const CliRun again = Cli({QStringLiteral("publier"), league, site});
+        ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+        EXPECT_EQ(UserTree(TreeBytes(site)), own);
+    }
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/carnet-bilan.html")));
+    EXPECT_EQ(FolderBytes(dir_.path()).keys().filter(QStringLiteral("zorvane")), QStringList());
+
+    // A page of his own where the site would write one: refused, named, and
+    // nothing written, whichever page it is.
+    for (const char* page : {"index.html", "equipe-03.html", "carnet-matches.html"}) {
+        SCOPED_TRACE(page);
+        const QString mine = Path("mien-") + QString::fromLatin1(page).section(QLatin1Char('.'), 0, 0);
+        WriteUserFiles(mine);
+        WriteBytes(mine + QLatin1Char('/') + QString::fromLatin1(page), "à moi");
+        const QMap<QByteArray, QByteArray> before = TreeBytes(dir_.path());
+        const CliRun refused = Run(QStringLiteral("publier LIGUE ") + mine);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err, QStringLiteral("Impossible de publier le championnat dans le dossier ") + mine +
+                                   QStringLiteral(" : le fichier ") + QString::fromLatin1(page) +
+                                   QStringLiteral(" n'a pas été écrit par une publication du site : il ne sera pas "
+                                                  "remplacé ; déplacez-le ou choisissez un autre dossier (rien n'a "
+                                                  "été écrit)\n"));
+        EXPECT_EQ(TreeBytes(dir_.path()), before);
+    }
+}
+
+// A page name the next league writes, added by the user after a
+// publication: his, so refused; and a list that is not one removes nothing.
+TEST_F(PublishTest, OnlyTheListedPagesAreTheSites)
+{
+    const QString site = Path("site");
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+    WriteBytes(site + QStringLiteral("/equipe-11.html"), "à moi");
+    const QString larger = WriteLeague(dir_.path(), QStringLiteral("GRAND"), TeamsOf(12));
+    QMap<QByteArray, QByteArray> before = TreeBytes(dir_.path());
+    CliRun run = Cli({QStringLiteral("publier"), larger, site});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral(" : le fichier equipe-11.html n'a pas été écrit")))
+        << run.err.toStdString();
+    EXPECT_EQ(TreeBytes(dir_.path()), before);
+
+    for (const QByteArray& list :
+         {QByteArray("mes notes\n"), QByteArray("# zorvane-cli publier : les pages de ce site, "
+                                                "qu'il remplace à chaque publication\n"
+                                                "../ETE.zrv\n")}) {
+        WriteBytes(site + QLatin1Char('/') + kManifest, list);
+        before = TreeBytes(dir_.path());
+        run = Run(QStringLiteral("publier LIGUE ") + site);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("Impossible de publier le championnat dans le dossier ") + site +
+                               QStringLiteral(" : le fichier .zorvane-site n'est pas la liste des pages d'un site "
+                                              "publié ; rien n'a été écrit\n"));
+        EXPECT_EQ(TreeBytes(dir_.path()), before);
+    }
+}
+
+// The league's own folder, however it is typed, or a folder holding it: the
+// site would go among the league's files. Refused, nothing written.
+TEST_F(PublishTest, NeverIntoTheLeaguesFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(Path("sous")));
+    ASSERT_TRUE(QFile::link(dir_.path(), Path("sous/lien")));
+    const QMap<QByteArray, QByteArray> before = TreeBytes(dir_.path());
+    for (const QString& folder : {QStringLiteral("."), QStringLiteral("./"), QStringLiteral("sous/.."),
+                                  QStringLiteral("absent/.."), dir_.path(), Path("sous/lien"), QStringLiteral("..")}) {
+        SCOPED_TRACE(folder.toStdString());
+        QProcess p;
+        p.setWorkingDirectory(dir_.path());
+        p.start(QStringLiteral(ZORVANE_CLI), {QStringLiteral("publier"), QStringLiteral("ETE.zrv"), folder});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+                  QStringLiteral("Le site ne peut pas être publié dans le dossier du championnat, ni dans un dossier "
+                                 "qui le contient : ") +
+                      folder + QLatin1Char('\n'));
+        EXPECT_EQ(TreeBytes(dir_.path()), before);
+    }
+    // A folder beside the league's is fine.
+    EXPECT_EQ(Run(QStringLiteral("publier LIGUE ") + Path("site")).exitCode, 0);
+}
+
+// An empty folder name: one French line, nothing from the toolkit.
+TEST_F(PublishTest, AnEmptyFolderNameIsToldOnce)
+{
+    const CliRun run = Cli({QStringLiteral("publier"), league_, QString()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, QStringLiteral("Le nom du dossier du site est vide : indiquez le dossier où publier le "
+                                      "championnat.\n"));
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+// A site reached through a link is replaced where the link points; the
+// link stays a link.
+TEST_F(PublishTest, ASiteBehindALinkIsReplacedWhereItPoints)
+{
+    const QString real = Path("vrai");
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + real).exitCode, 0);
+    WriteBytes(real + QStringLiteral("/notes.txt"), "à moi");
+    ASSERT_TRUE(QFile::link(real, Path("lien")));
+    const QString other = WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(12), false);
+    const CliRun run = Cli({QStringLiteral("publier"), other, Path("lien")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo(Path("lien")).isSymLink());
+    EXPECT_TRUE(FileBytes(real + QStringLiteral("/index.html")).contains("COUPE D&#39;HIVER"));
+    EXPECT_EQ(FileBytes(real + QStringLiteral("/notes.txt")), QByteArray("à moi"));
+    EXPECT_EQ(HtmlFiles(real).filter(QStringLiteral("equipe-")).size(), 12);
+}
+
+// A save of the new site that fails at any page, at any step: the old site
+// stays whole (no page of the new one among it), nothing is left beside it.
+struct MidwayCase {
+    const char* page;
+    RecordFile::SaveStep step;
+};
+
+class SiteFailsMidwayTest : public PublishTest, public ::testing::WithParamInterface<MidwayCase> {
+protected:
+    void TearDown() override { RecordFile::SetFaultHook({}); }
+};
+
+TEST_P(SiteFailsMidwayTest, TheOldSiteStaysWhole)
+{
+    const QString site = Path("site");
+    const QString other = WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(12), false);
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+    WriteUserFiles(site);
+    const QMap<QByteArray, QByteArray> before = TreeBytes(dir_.path());
+    const MidwayCase c = GetParam();
+    RecordFile::SetFaultHook([c](RecordFile::SaveStep step, const QString& path) {
+        return !(step == c.step && path.endsWith(QLatin1Char('/') + QString::fromLatin1(c.page)));
+    });
+    SiteSources sources;
+    sources.league = MakeLeague(TeamsOf(12));
+    sources.season = ComputeSeason(sources.league, other.chopped(1) + QLatin1Char('j')).value;
+    const QString error = WriteSite(site, SitePages(sources));
+    RecordFile::SetFaultHook({});
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible de publier le championnat dans le dossier ") + site))
+        << error.toStdString();
+    EXPECT_EQ(TreeBytes(dir_.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SiteFailsMidwayTest,
+                         ::testing::Values(MidwayCase{".zorvane-site", RecordFile::SaveStep::Write},
+                                           MidwayCase{"index.html", RecordFile::SaveStep::Open},
+                                           MidwayCase{"equipe-06.html", RecordFile::SaveStep::Write},
+                                           MidwayCase{"equipe-06.html", RecordFile::SaveStep::Commit},
+                                           MidwayCase{"equipe-12.html", RecordFile::SaveStep::Commit}));
+
+// A page or a user's file made immutable: refused before anything is
+// written, named; the site stays as it was.
+struct ImmutableCase {
+    const char* name;
+    const char* message; // what the refusal says after "dans le dossier SITE : "
+};
+
+class ImmutableInSiteTest : public PublishTest, public ::testing::WithParamInterface<ImmutableCase> {};
+
+TEST_P(ImmutableInSiteTest, RefusedAndNamed)
+{
+    const QString site = Path("site");
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+    WriteUserFiles(site);
+    ImmutableFile locked(site + QLatin1Char('/') + QString::fromLatin1(GetParam().name));
+    if (!locked.Made())
+        GTEST_SKIP() << "chattr +i n'est pas permis ici";
+    const QMap<QByteArray, QByteArray> start = TreeBytes(dir_.path());
+    const CliRun run = Run(QStringLiteral("publier LIGUE ") + site);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("Impossible de publier le championnat dans le dossier ") + site +
+                           QStringLiteral(" : ") + QString::fromUtf8(GetParam().message) + QLatin1Char('\n'));
+    EXPECT_EQ(TreeBytes(dir_.path()), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Protected, ImmutableInSiteTest,
+    ::testing::Values(ImmutableCase{"equipe-03.html", "la page equipe-03.html est protégée contre les modifications ; "
+                                                      "rien n'a été écrit"},
+                      ImmutableCase{"notes.txt", "notes.txt ne peut pas être gardé dans le nouveau site : il est "
+                                                 "protégé contre les modifications (rien n'a été écrit)"}));
+
+// What killed publications left, made by hand: a new site half built beside
+// the folder, an old one swapped out before the user's files went back, a
+// staging folder of an earlier version inside it. The next publication
+// removes the site's own files of each, puts the user's back, and touches
+// nothing that only looks like them.
+TEST_F(PublishTest, LeftoversOfKilledRunsAreRemovedNothingElse)
+{
+    const QString site = Path("site");
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+    const QByteArray list = FileBytes(site + QLatin1Char('/') + kManifest);
+    // Half built: its list, two pages, a page's save cut short.
+    const QString built = Path(".site.zorvane-publier-Ab12Cd");
+    ASSERT_TRUE(QDir().mkpath(built));
+    WriteBytes(built + QLatin1Char('/') + kManifest, list);
+    WriteBytes(built + QStringLiteral("/index.html"), "nouveau");
+    WriteBytes(built + QStringLiteral("/equipe-01.html"), "nouveau");
+    WriteBytes(built + QStringLiteral("/equipe-02.html.zorvane-tmp-x1Y2z3"), "nou");
+    // Killed before its list was saved.
+    const QString empty = Path(".site.zorvane-publier-000000");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    WriteBytes(empty + QStringLiteral("/.zorvane-site.zorvane-tmp-QwErTy"), "# zorv");
+    // Swapped out: the old site with the user's files still in it.
+    const QString swapped = Path(".site.zorvane-publier-zZ9yY8");
+    ASSERT_TRUE(QDir().mkpath(swapped));
+    WriteBytes(swapped + QLatin1Char('/') + kManifest, list);
+    WriteBytes(swapped + QStringLiteral("/index.html"), "ancien");
+    WriteUserFiles(swapped);
+    const QMap<QByteArray, QByteArray> userFiles = UserTree(TreeBytes(swapped));
+    // An earlier version's staging inside the site.
+    ASSERT_TRUE(QDir().mkpath(site + QStringLiteral("/.zorvane-publier-a1b2c3")));
+    WriteBytes(site + QStringLiteral("/.zorvane-publier-a1b2c3/index.html"), "vieux");
+    // Look-alikes: the wrong length, a file, a link to a folder of pages,
+    // another site's, an inner staging folder holding a user's file.
+    for (const char* name :
+         {".site.zorvane-publier-12345", ".site.zorvane-publier-1234567", ".site.zorvane-publier-"}) {
+        ASSERT_TRUE(QDir().mkpath(Path(name)));
+        WriteBytes(Path(name) + QStringLiteral("/index.html"), "à moi");
+    }
+    WriteBytes(Path(".site.zorvane-publier-FiLe00"), "à moi");
+    ASSERT_TRUE(QDir().mkpath(Path("pages")));
+    WriteBytes(Path("pages/index.html"), "à moi");
+    WriteBytes(Path("pages/") + kManifest, list);
+    ASSERT_TRUE(QFile::link(Path("pages"), Path(".site.zorvane-publier-LiNk00")));
+    ASSERT_TRUE(QDir().mkpath(Path(".autre.zorvane-publier-Ab12Cd")));
+    WriteBytes(Path(".autre.zorvane-publier-Ab12Cd/index.html"), "à moi");
+    ASSERT_TRUE(QDir().mkpath(site + QStringLiteral("/.zorvane-publier-d4e5f6")));
+    WriteBytes(site + QStringLiteral("/.zorvane-publier-d4e5f6/notes.txt"), "à moi");
+
+    QMap<QByteArray, QByteArray> expected = TreeBytes(dir_.path());
+    const auto gone = [](const QByteArray& key) {
+        for (const char* removed :
+             {".site.zorvane-publier-Ab12Cd", ".site.zorvane-publier-000000", ".site.zorvane-publier-zZ9yY8", "site/"})
+            if (key.startsWith(removed))
+                return true;
+        return false;
+    };
+    expected.removeIf([&](const auto& entry) { return gone(entry.key()); });
+    const CliRun run = Run(QStringLiteral("publier LIGUE ") + site);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QMap<QByteArray, QByteArray> after = TreeBytes(dir_.path());
+    QMap<QByteArray, QByteArray> inSite;
+    for (auto it = after.begin(); it != after.end();)
+        if (it.key().startsWith("site/")) {
+            inSite.insert(it.key().mid(5), it.value());
+            it = after.erase(it);
+        } else {
+            ++it;
+        }
+    EXPECT_EQ(after, expected);
+    // The user's files are back in the site, the inner look-alike kept.
+    EXPECT_EQ(UserTree(inSite).value("notes.txt"), QByteArray("à moi"));
+    for (auto it = userFiles.begin(); it != userFiles.end(); ++it)
+        EXPECT_EQ(inSite.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(inSite.value(".zorvane-publier-d4e5f6/notes.txt"), QByteArray("à moi"));
+    EXPECT_FALSE(inSite.contains(".zorvane-publier-a1b2c3"));
+    EXPECT_NE(inSite.value("index.html"), QByteArray("ancien"));
 }
 
 // --- the PDF -----------------------------------------------------------------
@@ -675,20 +1041,55 @@ TEST_F(PublishTest, PdfNeverReplacesAFileOfTheLeague)
     EXPECT_TRUE(QFileInfo::exists(Path("ETE.pdf")));
 }
 
+// A PDF over an earlier one, under file-size limits from far too small to
+// one byte short of the whole file: each is told, naming the file, and the
+// earlier PDF stays byte for byte; with room for the whole file it is
+// written. The last write of a PDF is where a buffered writer fails unseen.
 TEST(PublishLimits, DISABLED_PdfUnderAFileSizeLimit)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString out = dir.filePath(QStringLiteral("classement.pdf"));
-    WriteBytes(out, "ancien");
     Report report;
     report.title = {QStringLiteral("Titre")};
     report.columns = StandingsColumns();
     for (int r = 0; r < 18; ++r)
         report.rows.append(Row{QStringList(13, QStringLiteral("12345678901234")), {}, {}});
-    LimitFileSize(2000);
-    EXPECT_EQ(WriteReportPdf(report, out), QStringLiteral("Impossible d'écrire le fichier ") + out);
-    EXPECT_EQ(FolderBytes(dir.path()), (QMap<QString, QByteArray>{{QStringLiteral("classement.pdf"), "ancien"}}));
+    const QString out = dir.filePath(QStringLiteral("classement.pdf"));
+    Report earlier = report;
+    earlier.title = {QStringLiteral("Ancien")};
+    ASSERT_EQ(WriteReportPdf(earlier, out), QString());
+    const QByteArray old = FileBytes(out);
+    const QString whole = dir.filePath(QStringLiteral("mesure.pdf"));
+    ASSERT_EQ(WriteReportPdf(report, whole), QString());
+    const qint64 size = QFileInfo(whole).size();
+    ASSERT_TRUE(QFile::remove(whole));
+    ASSERT_GT(size, 16384);
+    const QMap<QString, QByteArray> before = FolderBytes(dir.path());
+    for (const qint64 limit : {qint64(2000), qint64(16384), size - 4096, size - 1}) {
+        SCOPED_TRACE(limit);
+        LimitFileSize(limit);
+        EXPECT_EQ(WriteReportPdf(report, out), QStringLiteral("Impossible d'écrire le fichier ") + out);
+        EXPECT_EQ(FolderBytes(dir.path()), before);
+    }
+    LimitFileSize(size);
+    EXPECT_EQ(WriteReportPdf(report, out), QString());
+    EXPECT_EQ(QFileInfo(out).size(), size);
+    EXPECT_NE(FileBytes(out), old);
+    EXPECT_EQ(FolderBytes(dir.path()).keys(), QStringList{QStringLiteral("classement.pdf")});
+}
+
+// What a PDF's save killed before its rename left beside it goes with the
+// next PDF written there; the user's files that only look like it stay.
+TEST_F(PublishTest, APdfRemovesTheLeftoversOfItsKilledSaves)
+{
+    const QStringList kept = {QStringLiteral("sortie.pdf.zorvane-tmp-AbC12"), QStringLiteral("sortie.pdf.bak"),
+                              QStringLiteral("autre.pdf.zorvane-tmp-AbC123")};
+    for (const QString& name : kept + QStringList{QStringLiteral("sortie.pdf.zorvane-tmp-AbC123")})
+        WriteBytes(Path(name.toUtf8().constData()), "à moi");
+    ASSERT_EQ(Run(QStringLiteral("classement LIGUE --pdf ") + Path("sortie.pdf")).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(Path("sortie.pdf.zorvane-tmp-AbC123")));
+    for (const QString& name : kept)
+        EXPECT_EQ(FileBytes(Path(name.toUtf8().constData())), QByteArray("à moi")) << name.toStdString();
 }
 
 TEST(PublishLimits, PdfUnderAFileSizeLimitKeepsTheOldFile)

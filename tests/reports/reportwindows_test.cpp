@@ -8,8 +8,10 @@
 #include "reports/stat.h"
 #include "sheet_fixture.h"
 #include "store/ui/formnames.h"
+#include "support/childtest.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -211,11 +214,14 @@ TEST(ChartModule, IsLookedForInTheProgramFolderThenTheInstalledOne)
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("pas une bibliothèque");
     junk.close();
-    // The first folder holding a file of that name is the one used.
-    maker = LoadBarChartMaker({empty.path(), broken.path(), QCoreApplication::applicationDirPath()}, &error);
+    maker = LoadBarChartMaker({empty.path(), broken.path()}, &error);
     EXPECT_EQ(maker, nullptr);
     EXPECT_TRUE(error.startsWith(QStringLiteral("Le module %1 ne peut pas être chargé : ").arg(junk.fileName())))
         << error.toStdString();
+    // A file of that name that is not the module does not hide the one
+    // further on.
+    maker = LoadBarChartMaker({empty.path(), broken.path(), QCoreApplication::applicationDirPath()}, &error);
+    EXPECT_NE(maker, nullptr) << error.toStdString();
 }
 
 TEST_F(ReportWindowsTest, StatisticsRanksAndExplanations)
@@ -554,6 +560,168 @@ TEST(ChartModule, OnlyTheModuleTheBuildMadeIsLoaded)
 
 namespace {
 
+// A copy of the module in a folder of its own, with the digest beside it
+// (the build's digest unless `digest` is given).
+struct ModuleCopy {
+    QTemporaryDir folder;
+    QString path;
+    explicit ModuleCopy(const QByteArray& module, const QByteArray& digest)
+        : path(folder.filePath(QString::fromLatin1(kChartModuleFile)))
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(module);
+        file.close();
+        if (digest.isEmpty())
+            return;
+        QFile record(path + QString::fromLatin1(kChartModuleDigestSuffix));
+        EXPECT_TRUE(record.open(QIODevice::WriteOnly));
+        record.write(digest);
+    }
+};
+
+QString BuiltModulePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kChartModuleFile));
+}
+
+QByteArray DigestOf(const QByteArray& bytes)
+{
+    return QByteArray::number(bytes.size()) + ' ' +
+           QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '\n';
+}
+
+// Whether `maker` is the module's: it makes a bar chart view.
+bool MakesABarChart(BarChartMaker maker)
+{
+    if (!maker)
+        return false;
+    QWidget parent;
+    QWidget* view = maker({QStringLiteral("A")}, {1}, &parent);
+    return view && view->inherits("BarChartView");
+}
+
+// Clears the hook run before a module is loaded when the test ends.
+struct BeforeLoad {
+    explicit BeforeLoad(std::function<void(const QString&)> hook) { SetBeforeChartModuleLoad(std::move(hook)); }
+    ~BeforeLoad() { SetBeforeChartModuleLoad({}); }
+};
+
+} // namespace
+
+// The module's file replaced after its check and before its load, by a
+// library of the same size and digest line as far as any later look at the
+// file goes: what is loaded is still the module that was checked, and the
+// other library never runs a line of its code in the program.
+// Played in a child process, one way of swapping per process: a module
+// loaded once is kept by its digest and handed out again, so only a process
+// that has loaded none shows what the loader itself opens.
+TEST(ChartModuleChild, DISABLED_AFileReplacedAfterItsCheckIsNotWhatIsLoaded)
+{
+    ASSERT_FALSE(FileBytes(QStringLiteral("/proc/self/maps")).contains("libzorvane-charts.so"));
+    const bool inPlaceOnly = qEnvironmentVariable("ZORVANE_TEST_SWAP") == QLatin1String("en place");
+    const QByteArray built = FileBytes(BuiltModulePath());
+    const QByteArray digest = FileBytes(BuiltModulePath() + QString::fromLatin1(kChartModuleDigestSuffix));
+    const QByteArray swapped = FileBytes(QStringLiteral(ZORVANE_SWAPPED_MODULE));
+    ASSERT_GT(built.size(), 4096);
+    ASSERT_GT(swapped.size(), 0);
+    const struct {
+        const char* how;
+        bool inPlace; // the same file rewritten, or another renamed over it
+    } swaps[] = {{"another file renamed over it", false}, {"the same file rewritten", true}};
+    for (const auto& swap : swaps) {
+        if (swap.inPlace != inPlaceOnly)
+            continue;
+        qunsetenv("ZORVANE_SWAPPED_MODULE_LOADED");
+        ModuleCopy copy(built, digest);
+        int swapsDone = 0;
+        const BeforeLoad hook([&](const QString& path) {
+            EXPECT_EQ(path, copy.path) << swap.how;
+            const QString other = copy.folder.filePath(QStringLiteral("autre.so"));
+            QFile file(swap.inPlace ? path : other);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << swap.how;
+            ASSERT_EQ(file.write(swapped), swapped.size()) << swap.how;
+            file.close();
+            if (!swap.inPlace) {
+                ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+            }
+            ++swapsDone;
+        });
+        QString error;
+        const BarChartMaker maker = LoadBarChartMaker({copy.folder.path()}, &error);
+        EXPECT_EQ(swapsDone, 1) << swap.how;
+        EXPECT_EQ(FileBytes(copy.path), swapped) << swap.how; // the swap did happen
+        EXPECT_TRUE(MakesABarChart(maker)) << swap.how << ": " << error.toStdString();
+        EXPECT_FALSE(qEnvironmentVariableIsSet("ZORVANE_SWAPPED_MODULE_LOADED")) << swap.how;
+        // The module's code is mapped from its sealed copy in memory, never
+        // from a file a path leads to.
+        const QByteArray maps = FileBytes(QStringLiteral("/proc/self/maps"));
+        EXPECT_TRUE(maps.contains("/memfd:libzorvane-charts.so")) << swap.how;
+        EXPECT_FALSE(maps.contains(QFile::encodeName(copy.path))) << swap.how;
+        EXPECT_FALSE(maps.contains(QFile::encodeName(BuiltModulePath()))) << swap.how;
+    }
+}
+
+TEST(ChartModule, AFileReplacedAfterItsCheckIsNotWhatIsLoaded)
+{
+    for (const char* swap : {"renommé", "en place"}) {
+        qputenv("ZORVANE_TEST_SWAP", swap);
+        EXPECT_TRUE(ChildTestPasses("ChartModuleChild.DISABLED_AFileReplacedAfterItsCheckIsNotWhatIsLoaded")) << swap;
+        qunsetenv("ZORVANE_TEST_SWAP");
+    }
+}
+
+// The module is looked for beside the program, then where it is installed:
+// a copy that fails its check (an old build left beside the program, a
+// damaged copy) does not hide a sound one further on. When every copy
+// fails, nothing is loaded and the message names each copy and why.
+TEST(ChartModule, ACopyThatFailsItsCheckDoesNotHideASoundOneFurtherOn)
+{
+    const QByteArray built = FileBytes(BuiltModulePath());
+    const QByteArray digest = FileBytes(BuiltModulePath() + QString::fromLatin1(kChartModuleDigestSuffix));
+    QByteArray changed = built;
+    changed[changed.size() / 3] = char(changed[changed.size() / 3] ^ 0x01);
+    const QByteArray junk("pas une bibliothèque");
+    const struct {
+        const char* what;
+        QByteArray module;
+        QByteArray digest;
+        const char* why;
+    } bad[] = {
+        {"no digest beside it", built, QByteArray(), "son empreinte "},
+        {"cut short", built.left(built.size() - 100), digest, "il fait "},
+        {"one byte changed", changed, digest, "son contenu n'est pas celui qui a été compilé"},
+        {"not a library, with its own digest", junk, DigestOf(junk), ""},
+    };
+    for (const auto& first : bad) {
+        ModuleCopy refused(first.module, first.digest);
+        ModuleCopy sound(built, digest);
+        QString error;
+        BarChartMaker maker = LoadBarChartMaker({refused.folder.path(), sound.folder.path()}, &error);
+        EXPECT_TRUE(MakesABarChart(maker)) << first.what << ": " << error.toStdString();
+
+        // A bad copy in both places: nothing loaded, both named.
+        for (const auto& second : bad) {
+            ModuleCopy alsoRefused(second.module, second.digest);
+            error.clear();
+            maker = LoadBarChartMaker({refused.folder.path(), alsoRefused.folder.path()}, &error);
+            EXPECT_EQ(maker, nullptr) << first.what << ", then " << second.what;
+            const QStringList lines = error.split(QLatin1Char('\n'));
+            ASSERT_EQ(lines.size(), 2) << first.what << ", then " << second.what << ": " << error.toStdString();
+            EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Le module %1 ne peut pas être chargé : %2")
+                                                .arg(refused.path, QString::fromUtf8(first.why))))
+                << error.toStdString();
+            EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Le module %1 ne peut pas être chargé : %2")
+                                                .arg(alsoRefused.path, QString::fromUtf8(second.why))))
+                << error.toStdString();
+            // The loader's own words name the file, not the copy it loaded.
+            EXPECT_FALSE(error.contains(QStringLiteral("/proc/"))) << error.toStdString();
+        }
+    }
+}
+
+namespace {
+
 // Where the ink of one row of a list starts at or after `x` (viewport
 // coordinates): -1 when the row has none there.
 int InkFrom(const QImage& image, const QRect& row, int x)
@@ -715,4 +883,47 @@ TEST_F(ReportWindowsTest, AnUnreadableDayFileShowsAsASeasonWithNothingPlayed)
     EXPECT_EQ(unreadable, missing);
     ASSERT_TRUE(QFile::rename(aside, file));
     EXPECT_EQ(shown(), played);
+}
+
+// Every report shows the league open when it was asked for. Left open while
+// the user goes back to the selection and opens another league, none stays
+// on screen over a league it does not show.
+TEST_F(ReportWindowsTest, ReportsLeftOpenGoWithTheLeagueTheyShow)
+{
+    WriteFiveDays();
+    WriteLeagueFile(Path(QStringLiteral("HIVER.zrv")), MakeLeague(TeamsOf(12)));
+    ASSERT_NE(OpenTeams(10), nullptr);
+    // The standings, the statistics, the team choice and one team's results,
+    // each asked for from the sheet and left open.
+    auto backToTheSheet = [&] {
+        Forms::Show(sheet_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    };
+    Press(Qt::Key_F9);
+    backToTheSheet();
+    Action("mnstats")->trigger();
+    backToTheSheet();
+    OpenTeamChoice();
+    ChoiceList()->setCurrentRow(1);
+    QTest::mouseClick(Find<QPushButton>(FormName::TeamChoice, QStringLiteral("Command2")), Qt::LeftButton);
+    backToTheSheet();
+    OpenTeamChoice(); // the choice again, beside the results
+    const QString reports[] = {FormName::Standings, FormName::Statistics, FormName::TeamChoice, FormName::TeamResults};
+    for (const QString& form : reports)
+        ASSERT_TRUE(Forms::Loaded(form) && Forms::Loaded(form)->isVisible()) << form.toStdString();
+
+    Forms::Show(sheet_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    Press(Qt::Key_F6);
+    for (const QString& form : reports)
+        EXPECT_FALSE(Forms::Loaded(form)->isVisible()) << form.toStdString() << " over the selection";
+    Forms::Get<SelectionPort>(FormName::Selection)->RefreshFiles();
+    ClickFile(QStringLiteral("HIVER.zrv"), true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+    for (const QString& form : reports)
+        EXPECT_FALSE(Forms::Loaded(form)->isVisible()) << form.toStdString() << " over the next league";
+    // The next league's standings are its own.
+    Press(Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Forms::Loaded(FormName::Standings)));
+    EXPECT_EQ(League().Record.TeamCount, 12);
 }

@@ -253,9 +253,16 @@ TEST_F(NewLeagueTest, ALeagueAnotherProgramIsCreatingIsRefusedUntilThatProgramIs
     ShowSelection();
     TypeLeagueName(QStringLiteral("ETE"));
     ASSERT_EQ(services_.messages.size(), 1);
-    EXPECT_EQ(services_.messages[0].text,
-              QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv"));
+    const QStringList lines = services_.messages[0].text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv"));
+    EXPECT_TRUE(
+        lines[1].startsWith(QStringLiteral("Il est tenu par ")) &&
+        lines[1].contains(QStringLiteral(" (processus %1) sur cette machine depuis le ").arg(other.processId())))
+        << lines[1].toStdString();
     EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+    // A program running here is not asked to be taken over.
+    EXPECT_EQ(services_.messages[0].buttons, ScriptedServices::Buttons::Ok);
     // The window stays with the name, the creation has not started.
     ASSERT_NE(NameBox(), nullptr);
     EXPECT_TRUE(NameBox()->isVisible());
@@ -280,6 +287,47 @@ TEST_F(NewLeagueTest, ALeagueAnotherProgramIsCreatingIsRefusedUntilThatProgramIs
     EXPECT_TRUE(LeagueSession::Get().LockedLeague().isEmpty());
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral(".ETE.zrv.lock"))));
     EXPECT_EQ(third.Take(Path(QStringLiteral("ETE.zrv"))), LeagueLock::Result::Taken);
+}
+
+// A new league whose name another machine's program holds (it is creating
+// it in a shared folder, or was, and that machine is off): "Non" leaves the
+// name in its box and nothing begun, "Oui" begins the creation under this
+// program's lock.
+TEST_F(NewLeagueTest, ANameAnotherMachineHoldsIsBegunOnlyWhenTheUserSaysYes)
+{
+    const QString lockPath = Path(QStringLiteral(".ETE.zrv.lock"));
+    const QByteArray foreign("4242\nzorvane\nautre-pc\n0123456789abcdef0123456789abcdef\nboot\n");
+    {
+        QFile lock(lockPath);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(foreign);
+    }
+    ShowSelection();
+    services_.answers = {ScriptedServices::Answer::No};
+    TypeLeagueName(QStringLiteral("ETE"));
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].buttons, ScriptedServices::Buttons::YesNo);
+    EXPECT_TRUE(services_.messages[0].text.startsWith(
+        QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\r\n"
+                       "Il est tenu par zorvane (processus 4242) sur la machine autre-pc depuis le ")))
+        << services_.messages[0].text.toStdString();
+    EXPECT_TRUE(services_.messages[0].text.endsWith(QStringLiteral("\r\nOuvrir quand même ce championnat ?")));
+    ASSERT_NE(NameBox(), nullptr);
+    EXPECT_TRUE(NameBox()->isVisible());
+    EXPECT_FALSE(Forms::Loaded(FormName::Description) && Forms::Loaded(FormName::Description)->isVisible());
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ETE.zrj"))));
+    EXPECT_TRUE(LeagueSession::Get().LockedLeague().isEmpty());
+    EXPECT_EQ(FileBytes(lockPath), foreign);
+
+    services_.answers = {ScriptedServices::Answer::Yes};
+    Click(FormName::NewLeague, QStringLiteral("OKbton"));
+    EXPECT_EQ(services_.messages.size(), 2);
+    DescriptionOk();
+    EXPECT_EQ(LeagueSession::Get().LockedLeague(), QFileInfo(Path(QStringLiteral("ETE.zrv"))).absoluteFilePath());
+    EXPECT_TRUE(FileBytes(lockPath).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("ETE.zrj"))), QByteArray(" "));
+    Click(FormName::TeamList, QStringLiteral("boutonAvant2"));
+    EXPECT_FALSE(QFile::exists(lockPath));
 }
 
 TEST_F(NewLeagueTest, ExtensionAloneIsAccepted)

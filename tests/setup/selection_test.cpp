@@ -195,7 +195,7 @@ TEST_F(SelectionTest, AFailedSaveIsShownAndReported)
     // The match-day file is replaced by a device that takes no byte.
     ASSERT_TRUE(QFile::remove(Path(QStringLiteral("ETE.zrj"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Path(QStringLiteral("ETE.zrj"))));
-    EXPECT_FALSE(sheet->WriteDay(1));
+    EXPECT_FALSE(sheet->WriteDay()); // day 1, as the sheet shows it
     ASSERT_EQ(services_.messages.size(), 1);
     EXPECT_EQ(services_.messages[0].text, QStringLiteral("Impossible d'écrire dans le fichier ETE.zrj"));
     EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));

@@ -1,8 +1,12 @@
 #include "app/register_forms.h"
 #include "setup/folderbrowser.h"
+#include "store/dayfile.h"
 #include "store/global.h"
+#include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
 #include "store/ui/forms.h"
+#include "store/ui/services.h"
+#include "support/childtest.h"
 #include "support/fixtures.h"
 
 #include <QDialogButtonBox>
@@ -10,11 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -210,4 +216,66 @@ TEST_F(StartupTest, TheDesktopEntryNamesTheWindowsClassAndPassesTheLeague)
     EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("zorvane %f"));
     EXPECT_EQ(entry.value(QStringLiteral("MimeType")), QStringLiteral("application/x-zorvane-league;"));
     Forms::UnloadAll();
+}
+
+namespace {
+
+// Played in a child process, on the real services: the question of
+// "&Quitter" is a real message box, answered by a click on its button as the
+// user gives it, and the program's event loop runs until something ends it.
+// The answer ("oui" or "non") and the folder come from the parent.
+class QuitChild : public GuiTest {};
+
+} // namespace
+
+TEST_F(QuitChild, DISABLED_QuitsThroughTheRealQuestion)
+{
+    const QString folder = qEnvironmentVariable("ZORVANE_TEST_FOLDER");
+    const bool yes = qEnvironmentVariable("ZORVANE_TEST_ANSWER") == QLatin1String("oui");
+    ASSERT_FALSE(folder.isEmpty());
+    Services::Install(nullptr);
+    QWidget* sheet = StartProgram({folder + QStringLiteral("/ETE.zrv")});
+    ASSERT_EQ(sheet, Forms::Loaded(FormName::Sheet));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    // A score typed and never saved by a day move.
+    auto* score = sheet->findChild<QLineEdit*>(Indexed(QStringLiteral("score"), 1));
+    ASSERT_NE(score, nullptr);
+    QTest::keyClicks(score, QStringLiteral("4"));
+
+    int asked = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++asked;
+        EXPECT_EQ(box->text(), QStringLiteral("Souhaitez-vous réellement quitter Zorvane ? "));
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        if (!yes) // still here a while later: the test ends the loop itself
+            QTimer::singleShot(1500, [sheet] { QCoreApplication::exit(sheet->isVisible() ? 7 : 8); });
+    });
+    answer.start(50);
+    QTimer::singleShot(100, [sheet] { sheet->findChild<QAction*>(QStringLiteral("mnQuitter"))->trigger(); });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); }); // never a hang
+    const int code = QApplication::exec();
+    answer.stop();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(code, yes ? 0 : 7);
+    // On a Yes the day typed is in the file; on a No nothing was written.
+    const QByteArray days = FileBytes(folder + QStringLiteral("/ETE.zrj"));
+    const DayRecord day1 = DecodeDay(days.left(kDayRecordSize));
+    EXPECT_EQ(day1.Scores(1) == QStringLiteral("4 "), yes) << days.toHex().toStdString();
+}
+
+TEST_F(StartupTest, QuitAskedOfTheRealProgramEndsItOnYesAndNotOnNo)
+{
+    for (const char* answer : {"oui", "non"}) {
+        QTemporaryDir folder;
+        WriteLeagueFile(folder.filePath(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+        qputenv("ZORVANE_TEST_FOLDER", folder.path().toLocal8Bit());
+        qputenv("ZORVANE_TEST_ANSWER", answer);
+        EXPECT_TRUE(ChildTestPasses("QuitChild.DISABLED_QuitsThroughTheRealQuestion")) << answer;
+        qunsetenv("ZORVANE_TEST_FOLDER");
+        qunsetenv("ZORVANE_TEST_ANSWER");
+    }
 }

@@ -1,17 +1,23 @@
 // zorvane-cli's calendar, listing and import, run as the user runs them.
+#include "calendar_season.h"
 #include "reports/season.h"
 #include "sheet/calendar.h"
+#include "sheet/dayrules.h"
 #include "store/global.h"
+#include "store/matchdays.h"
 #include "support/childtest.h"
 #include "support/cli.h"
 #include "support/fixtures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -59,13 +65,20 @@ void WriteTwoDays(const QString& dayFile)
 TEST_F(CalendarCliTest, TheCalendarFillsTheEmptyDaysAndNamesTheOnesLeftAlone)
 {
     WriteLeagueFile(League(), MakeLeague(TeamsOf(12)));
-    const DayRecord two = MakeDay(QStringLiteral("20/09/2026"), Teams({3, 4, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}),
-                                  QStringList(12, QStringLiteral("  ")));
-    WriteDayFile(Days(), 2, two);
-    // Day 5: a score whose teams were erased.
+    // Days 2 and 5 of a calendar typed, with a few scores.
+    const auto typed = RoundRobin(12, 9u);
+    const auto teamsOf = [&](int d) {
+        QList<int> teams;
+        for (const Pairing& p : typed[size_t(d - 1)])
+            teams << p.first << p.second;
+        return teams;
+    };
     QStringList scores(12, QStringLiteral("  "));
     scores[0] = QStringLiteral("2 ");
-    WriteDayFile(Days(), 5, MakeDay(QStringLiteral("11/10/2026"), QList<int>(12, -1), scores));
+    scores[1] = QStringLiteral("0 ");
+    const DayRecord two = MakeDay(QStringLiteral("20/09/2026"), teamsOf(2), scores);
+    WriteDayFile(Days(), 2, two);
+    WriteDayFile(Days(), 5, MakeDay(QStringLiteral("11/10/2026"), teamsOf(5), QStringList(12, QStringLiteral("  "))));
     const QByteArray dayTwo = FileBytes(Days()).mid(kDayRecordSize, kDayRecordSize);
     const QByteArray dayFive = FileBytes(Days()).mid(4 * kDayRecordSize, kDayRecordSize);
 
@@ -80,19 +93,83 @@ TEST_F(CalendarCliTest, TheCalendarFillsTheEmptyDaysAndNamesTheOnesLeftAlone)
     ASSERT_EQ(after.size(), 22 * kDayRecordSize);
     EXPECT_EQ(after.mid(kDayRecordSize, kDayRecordSize), dayTwo);
     EXPECT_EQ(after.mid(4 * kDayRecordSize, kDayRecordSize), dayFive);
-    const auto calendar = RoundRobin(12, 3u);
-    const DaySeason season(after, 12);
-    for (int d : {1, 3, 22})
-        for (int m = 1; m <= 6; ++m) {
-            EXPECT_EQ(season.Day(d).Teams(2 * m - 1), calendar[size_t(d - 1)][size_t(m - 1)].first) << d;
-            EXPECT_EQ(season.Day(d).Teams(2 * m), calendar[size_t(d - 1)][size_t(m - 1)].second) << d;
-        }
+    EXPECT_EQ(Lines(SeasonFaults(12, PairingsOf(DaySeason(after, 12)), {2, 5})), std::string());
 
     // Once every day holds teams there is nothing left to fill.
     const CliRun again = Cli({QStringLiteral("calendrier"), League()});
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_TRUE(again.out.startsWith(QStringLiteral("Aucune journée à remplir.\n")));
     EXPECT_EQ(FileBytes(Days()), after);
+}
+
+// The sample league shipped with the program, days 1 to 6 typed: the days
+// left get exactly the pairings not yet played.
+TEST_F(CalendarCliTest, TheSampleLeagueIsCompletedToAWholeSeason)
+{
+    QProcess sample;
+    sample.start(QFileInfo(QStringLiteral(ZORVANE_CLI)).dir().filePath(QStringLiteral("zorvane-sample")),
+                 {dir_.path()});
+    ASSERT_TRUE(sample.waitForFinished(30000));
+    ASSERT_EQ(sample.exitCode(), 0);
+    const QString league = Path(QStringLiteral("EXEMPLE.zrv"));
+    const QString days = Path(QStringLiteral("EXEMPLE.zrj"));
+    const QByteArray before = FileBytes(days);
+    LeagueRecord record;
+    ASSERT_EQ(ReadLeagueFile(league, record), LeagueFileCheck::Valid);
+    const int n = int(ClubListOf(record).size());
+    ASSERT_EQ(n, 10);
+    std::set<int> typed;
+    for (int d = 1; d <= LastDay(n); ++d)
+        if (DayHoldsSomething(SlotsOf(DaySeason(before, n).Day(d), n)))
+            typed.insert(d);
+    ASSERT_EQ(typed, std::set<int>({1, 2, 3, 4, 5, 6}));
+
+    // Some teams played six days running at one end: their counts left
+    // force a run of three on them, and only on them.
+    const std::vector<int> forced = FewestRuns(n, PairingsOf(DaySeason(before, n)), typed);
+    ASSERT_GT(std::count(forced.begin(), forced.end(), 1), 0);
+
+    const CliRun run = Cli({QStringLiteral("calendrier"), league});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList lines = run.out.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.first(), QStringLiteral("Journées remplies : 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("Les journées déjà saisies obligent ces équipes à jouer trois fois de suite "
+                                          "au même endroit :"));
+    EXPECT_EQ(lines.at(lines.size() - 2),
+              QStringLiteral("Journées laissées telles quelles (elles contiennent déjà des équipes ou des scores) : "
+                             "1, 2, 3, 4, 5, 6"));
+    EXPECT_EQ(lines.size() - 4, std::count_if(forced.begin(), forced.end(), [](int r) { return r > 0; }));
+    const QByteArray after = FileBytes(days);
+    EXPECT_EQ(after.left(6 * kDayRecordSize), before.left(6 * kDayRecordSize));
+    EXPECT_EQ(Lines(SeasonFaults(n, PairingsOf(DaySeason(after, n)), typed, forced)), std::string());
+}
+
+// Kept days that leave no season: the command says which, writes nothing,
+// and ends in failure.
+TEST_F(CalendarCliTest, KeptDaysThatLeaveNoSeasonAreNamedAndNothingIsWritten)
+{
+    WriteLeagueFile(League(), MakeLeague(TeamsOf(10)));
+    const auto circle = RoundRobin(10, std::nullopt);
+    QList<int> first;
+    for (const Pairing& p : circle[0])
+        first << p.first << p.second;
+    // Day 3 plays day 1 again.
+    WriteDayFile(Days(), 1, MakeDay(QStringLiteral("06/09/2026"), first, QStringList(10, QStringLiteral("  "))));
+    WriteDayFile(Days(), 3, MakeDay(QStringLiteral("20/09/2026"), first, QStringList(10, QStringLiteral("  "))));
+    const QByteArray before = FileBytes(Days());
+    const CliRun run = Cli({QStringLiteral("calendrier"), League()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    const QStringList clubs = ClubListOf(MakeLeague(TeamsOf(10)));
+    QString expected = QStringLiteral("Le calendrier ne peut pas être complété autour des journées déjà saisies :\n");
+    for (const Pairing& p : circle[0])
+        expected += QStringLiteral("- journées 1 et 3 : %1 reçoit %2 les deux fois ;\n")
+                        .arg(clubs.at(p.first).trimmed(), clubs.at(p.second).trimmed());
+    expected.chop(3);
+    expected += QStringLiteral(".\nAucune journée n'a été écrite.\n");
+    EXPECT_EQ(run.err, expected);
+    EXPECT_EQ(FileBytes(Days()), before);
 }
 
 TEST_F(CalendarCliTest, TheCalendarRefusesABadSeedAndALeagueThatIsNone)
@@ -336,5 +413,76 @@ TEST_F(CalendarCliTest, APublishedSeasonImportedGivesThePublishedTable)
         EXPECT_EQ(t.GoalsFor, table[place].goalsFor) << table[place].team;
         EXPECT_EQ(t.GoalsAgainst, table[place].goalsAgainst) << table[place].team;
         EXPECT_EQ(t.Points, table[place].points) << table[place].team;
+    }
+}
+
+// The calendar and the import write the days, then say so on standard
+// output. When that says nothing (a full disk, a closed output), the error
+// says that the days are written all the same, and which.
+TEST_F(CalendarCliTest, AnOutputThatFailsAfterTheDaysAreWrittenSaysTheyAre)
+{
+    WriteLeagueFile(League(), MakeLeague(TeamsOf(10)));
+    WriteCsv(QStringLiteral("deux.csv"), QStringLiteral("2,19/09/2026,Equipe A,Equipe B,1,0\n"
+                                                        "5,10/10/2026,Equipe C,Equipe D,2,2\n"));
+    const struct {
+        const char* output;
+        QString why;
+    } outputs[] = {{"plein", QStringLiteral("le disque est plein")},
+                   {"ferme", QStringLiteral("la sortie a été fermée")}};
+    const struct {
+        QStringList args;
+        QString days;
+        int records; // in the day file afterwards
+    } commands[] = {
+        {{QStringLiteral("importer"), League(), Path(QStringLiteral("deux.csv"))}, QStringLiteral("2, 5"), 5},
+        {{QStringLiteral("calendrier"), League()},
+         QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18"),
+         18},
+    };
+    for (const auto& output : outputs) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(output.output + (QLatin1Char(' ') + command.args.first()).toStdString());
+            QFile::remove(Days());
+            QProcess p;
+            if (qstrcmp(output.output, "plein") == 0)
+                p.setStandardOutputFile(QStringLiteral("/dev/full"));
+            else
+                p.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+            p.start(QStringLiteral(ZORVANE_CLI), command.args);
+            ASSERT_TRUE(p.waitForFinished(30000));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 1);
+            EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+                      QStringLiteral("Impossible d'écrire la sortie standard : ") + output.why +
+                          QStringLiteral("\nLes journées ont bien été écrites dans le fichier ") + Days() +
+                          QStringLiteral(" : ") + command.days + QStringLiteral(".\n"));
+            EXPECT_EQ(FileBytes(Days()).size(), command.records * kDayRecordSize);
+        }
+    }
+}
+
+// What saves of the match days killed before their rename left beside the
+// file goes when the calendar or the import next writes them; the user's
+// files that only look like it stay.
+TEST_F(CalendarCliTest, TheWritingCommandsRemoveTheLeftoversOfKilledSaves)
+{
+    WriteLeagueFile(League(), MakeLeague(TeamsOf(10)));
+    WriteCsv(QStringLiteral("un.csv"), QStringLiteral("2,19/09/2026,Equipe A,Equipe B,1,0\n"));
+    const QStringList kept = {QStringLiteral("ETE.zrj.zorvane-tmp-AbC12"), QStringLiteral("ETE.zrj.sauvegarde"),
+                              QStringLiteral("AUTRE.zrj.zorvane-tmp-AbC123"), QStringLiteral("un.csv")};
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("calendrier"), League()},
+          QStringList{QStringLiteral("importer"), League(), Path(QStringLiteral("un.csv"))}}) {
+        SCOPED_TRACE(args.first().toStdString());
+        for (const QString& name : kept.mid(0, 3) + QStringList{QStringLiteral("ETE.zrj.zorvane-tmp-x1Y2z3")}) {
+            QFile f(Path(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("à moi");
+        }
+        const CliRun run = Cli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ETE.zrj.zorvane-tmp-x1Y2z3"))));
+        for (const QString& name : kept)
+            EXPECT_TRUE(QFile::exists(Path(name))) << name.toStdString();
     }
 }

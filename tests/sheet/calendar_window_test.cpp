@@ -1,10 +1,13 @@
 // The sheet's "&Outils" menu: the calendar generated from the window.
+#include "calendar_season.h"
 #include "sheet/calendar.h"
 #include "sheet_fixture.h"
 #include "support/childtest.h"
+#include "support/cli.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -82,8 +85,11 @@ TEST_F(CalendarWindowTest, NoWritesNothingYesFillsTheDaysAndSaysWhich)
 {
     ASSERT_NE(OpenTeams(10), nullptr);
     // Day 1 typed and not saved yet: it is kept, as a day that holds teams.
-    Club(1)->setCurrentIndex(4);
-    Club(2)->setCurrentIndex(7);
+    const auto typed = RoundRobin(10, 9u);
+    for (int m = 1; m <= 5; ++m) {
+        Club(2 * m - 1)->setCurrentIndex(typed[0][size_t(m - 1)].first);
+        Club(2 * m)->setCurrentIndex(typed[0][size_t(m - 1)].second);
+    }
     const QString question =
         QStringLiteral("Les rencontres seront écrites dans les journées sans équipes ni scores :\r\n") + Days(2, 18) +
         QStringLiteral("\r\nLes journées qui contiennent déjà des équipes ou des scores ne changent pas :\r\n1"
@@ -96,7 +102,7 @@ TEST_F(CalendarWindowTest, NoWritesNothingYesFillsTheDaysAndSaysWhich)
     EXPECT_EQ(services_.messages.at(0).buttons, Services::Buttons::YesNo);
     const QByteArray afterNo = DayFile();
     EXPECT_EQ(afterNo.size(), kDayRecordSize); // only the typed day, saved first
-    EXPECT_EQ(StoredDay(1).Teams(1), 4);
+    EXPECT_EQ(StoredDay(1).Teams(1), typed[0][0].first);
 
     services_.messages.clear();
     Generate(Services::Answer::Yes);
@@ -106,8 +112,7 @@ TEST_F(CalendarWindowTest, NoWritesNothingYesFillsTheDaysAndSaysWhich)
               QStringLiteral("Le calendrier a été généré dans les journées ") + Days(2, 18) + QLatin1Char('.'));
     EXPECT_EQ(services_.messages.at(1).icon, Services::Icon::Information);
     EXPECT_EQ(DayFile().left(kDayRecordSize), afterNo);
-    for (int d = 2; d <= 18; ++d)
-        EXPECT_EQ(StoredTeams(d, 10), CalendarTeams(10, d)) << d;
+    EXPECT_EQ(Lines(SeasonFaults(10, PairingsOf(DaySeason(DayFile(), 10)), {1})), std::string());
 
     // Nothing left to fill: said, nothing asked.
     services_.messages.clear();
@@ -118,6 +123,38 @@ TEST_F(CalendarWindowTest, NoWritesNothingYesFillsTheDaysAndSaysWhich)
               QStringLiteral("Toutes les journées contiennent déjà des équipes ou des scores :\r\n"
                              "il n'y a pas de calendrier à générer."));
     EXPECT_EQ(DayFile(), full);
+}
+
+// Day 1 typed with one pairing only: no season holds it. The window says
+// so and which day, asks nothing and writes nothing; the command line says
+// the same of the same league.
+TEST_F(CalendarWindowTest, KeptDaysThatLeaveNoSeasonAreNamedAsTheCommandNamesThem)
+{
+    ASSERT_NE(OpenTeams(10), nullptr);
+    Club(1)->setCurrentIndex(4);
+    Club(2)->setCurrentIndex(7);
+    const QStringList refusal = {
+        QStringLiteral("Le calendrier ne peut pas être complété autour des journées déjà saisies :"),
+        QStringLiteral("- journée 1 : 1 rencontre sur 5, alors que chaque équipe joue à chaque journée."),
+        QStringLiteral("Aucune journée n'a été écrite.")};
+    Generate(Services::Answer::Yes);
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages.at(0).text, refusal.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(services_.messages.at(0).title, QStringLiteral("Calendrier"));
+    EXPECT_EQ(services_.messages.at(0).buttons, Services::Buttons::Ok);
+    EXPECT_EQ(DayFile().size(), kDayRecordSize); // only the typed day, saved first
+    EXPECT_EQ(StoredDay(1).Teams(1), 4);
+    EXPECT_EQ(StoredDay(1).Teams(3), -1);
+
+    // The window holds the league: the command runs on a copy.
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    for (const char* name : {"ETE.zrv", "ETE.zrj"})
+        ASSERT_TRUE(QFile::copy(Path(QString::fromLatin1(name)), copy.filePath(QString::fromLatin1(name))));
+    const CliRun run = Cli({QStringLiteral("calendrier"), copy.filePath(QStringLiteral("ETE.zrv"))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, refusal.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    EXPECT_EQ(FileBytes(copy.filePath(QStringLiteral("ETE.zrj"))), DayFile());
 }
 
 // The day on screen is read again once generated: no day move, report or

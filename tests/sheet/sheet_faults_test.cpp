@@ -154,3 +154,48 @@ TEST(SheetFaults, ARefusedReturnLegIsSavedLaterUnderItsOwnDay)
 {
     EXPECT_TRUE(ChildTestPasses("SheetFaultsTest.DISABLED_ARefusedReturnLegIsSavedLaterUnderItsOwnDay"));
 }
+
+// Every report command leaves CurrentDay at 1 while the controls still show
+// the day they saved; a report that stops before its window shows (a season
+// that cannot be read, say) leaves the sheet so. Every later command saves
+// the day the controls show, under its own number, and moves from it.
+TEST_F(SheetFaultsTest, CommandsSaveTheDayTheControlsShowWhateverCurrentDaySays)
+{
+    struct Case {
+        const char* command;
+        const char* action; // else the key
+        Qt::Key key;
+        const char* dayAfter;
+        const char* scoreStored;
+    } cases[] = {
+        {"F12", nullptr, Qt::Key_F12, "3", "4 "},
+        {"F11", nullptr, Qt::Key_F11, "1", "4 "},
+        {"Effacer les scores", "mnEffacerScores", Qt::Key_unknown, "2", "  "},
+        {"Classement", "mnclassement", Qt::Key_unknown, "2", "4 "},
+    };
+    OpenOnDayTwoWithTyping();
+    const QByteArray dayOne = DayFile().left(kDayRecordSize);
+    for (const Case& c : cases) {
+        // Back on day 2, a score and a date typed.
+        if (!sheet_->isActiveWindow()) {
+            Forms::Show(sheet_);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_));
+        }
+        while (DayLabel()->text() != QStringLiteral("2"))
+            Press(DayLabel()->text().toInt() < 2 ? Qt::Key_F12 : Qt::Key_F11);
+        Score(5)->setText(QStringLiteral("4"));
+        Date()->setText(QStringLiteral("13/09/2026"));
+        League().CurrentDay = 1;
+        services_.answers = {Services::Answer::Ok};
+        if (c.action)
+            Action(c.action)->trigger();
+        else
+            Press(c.key);
+        QApplication::processEvents();
+        EXPECT_EQ(DayFile().left(kDayRecordSize), dayOne) << c.command;
+        const DayRecord two = StoredDay(2);
+        EXPECT_EQ(two.Scores(5), QString::fromLatin1(c.scoreStored)) << c.command;
+        EXPECT_EQ(two.Date, QStringLiteral("13/09/2026")) << c.command;
+        EXPECT_EQ(DayLabel()->text(), QString::fromLatin1(c.dayAfter)) << c.command;
+    }
+}

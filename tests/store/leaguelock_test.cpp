@@ -10,10 +10,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QLockFile>
 #include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -23,6 +31,50 @@ const char* const kSharedFolder = "ZORVANE_TEST_SHARED_FOLDER";
 QString HeldText(const QString& name)
 {
     return QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ") + name;
+}
+
+// The line that names this test program as the holder of a lock.
+QString HeldHereLine()
+{
+    return QStringLiteral("Il est tenu par %1 (processus %2) sur cette machine depuis le ")
+        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+        .arg(QCoreApplication::applicationPid());
+}
+
+// A lock written by a program of another machine (a shared folder, a USB
+// stick): its process number, program, machine name, machine and boot
+// identities, as lock files hold them.
+QByteArray ForeignLock(const char* host = "autre-pc")
+{
+    return QByteArray("4242\nzorvane\n") + host +
+           "\n0123456789abcdef0123456789abcdef\nfedcba98-7654-3210-fedc-ba9876543210\n";
+}
+
+// Dates the file `path` (not what a link there leads to).
+void SetModified(const QString& path, const QDateTime& when)
+{
+    const qint64 ms = when.toMSecsSinceEpoch();
+    const timespec times[2] = {{time_t(ms / 1000), long(ms % 1000) * 1000000},
+                               {time_t(ms / 1000), long(ms % 1000) * 1000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
+}
+
+// A lock file as a program left it: `bytes`, written `ageSeconds` ago
+// (negative: dated in the future).
+void WriteLock(const QString& path, const QByteArray& bytes, qint64 ageSeconds)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    SetModified(path, QDateTime::currentDateTime().addSecs(-ageSeconds));
+}
+
+// Whether the lock at `path` names this process as its holder.
+bool HeldByThisProgram(const QString& path)
+{
+    return FileBytes(path).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
 }
 
 class LeagueLockTest : public SheetTest {
@@ -81,7 +133,10 @@ TEST_F(LeagueLockTest, TheWindowHoldsTheLeagueWritingCommandsAreRefusedReportsSt
 
     const CliRun refused = Calendar();
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, HeldText(Path(QStringLiteral("ETE.zrv"))) + QLatin1Char('\n'));
+    const QStringList lines = refused.err.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << refused.err.toStdString(); // the last one empty
+    EXPECT_EQ(lines[0], HeldText(Path(QStringLiteral("ETE.zrv"))));
+    EXPECT_TRUE(lines[1].startsWith(HeldHereLine())) << lines[1].toStdString();
     QFile csv(Path(QStringLiteral("j.csv")));
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
     csv.write("1,12/09/2026,Equipe A,Equipe B,1,0\n");
@@ -122,9 +177,17 @@ TEST_F(LeagueLockTest, DISABLED_ASecondProgramOnTheSameFolder)
     QWidget* sheet = OpenThroughSelection(QStringLiteral("ETE.zrv"));
     EXPECT_FALSE(League().IsOpen);
     EXPECT_TRUE(sheet == nullptr || !sheet->isVisible());
+    // Its holder runs on this machine: the message says who, and no
+    // question offers to open the league anyway.
     ASSERT_EQ(services_.messages.size(), 1);
-    EXPECT_EQ(services_.messages.at(0).text, HeldText(QStringLiteral("ETE.zrv")));
+    const QStringList lines = services_.messages.at(0).text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], HeldText(QStringLiteral("ETE.zrv")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Il est tenu par ")) &&
+                lines[1].contains(QStringLiteral(" sur cette machine depuis le ")))
+        << lines[1].toStdString();
     EXPECT_EQ(services_.messages.at(0).title, QStringLiteral("Attention !"));
+    EXPECT_EQ(services_.messages.at(0).buttons, ScriptedServices::Buttons::Ok);
     // The selection is still there to choose another league.
     ClickFile(QStringLiteral("HIVER.zrv"), true);
     EXPECT_TRUE(League().IsOpen);
@@ -190,4 +253,573 @@ TEST_F(LeagueLockTest, TheLockOfAKilledProgramIsRecognisedAndTaken)
     EXPECT_EQ(Calendar().exitCode, 1);
     LeagueSession::Get().Close();
     EXPECT_EQ(Calendar().exitCode, 0);
+}
+
+// Locks left behind by programs stopped at every point of their life, and
+// locks of programs that cannot be checked from here: which are taken over
+// without asking, and which are kept until the user says so.
+TEST(LeagueLockLeftBehind, EachLockIsTakenOverOrKeptAsItsHolderAllows)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qint64 ageSeconds;
+        bool unreadable;
+        LeagueLock::Result result;
+    } cases[] = {
+        {"empty, killed between creating and writing it long ago", "", 3600, false, LeagueLock::Result::Taken},
+        {"empty, a little older than the grace time", "", 11, false, LeagueLock::Result::Taken},
+        {"empty, a little younger than the grace time", "", 8, false, LeagueLock::Result::HeldElsewhere},
+        {"empty, being written now", "", 0, false, LeagueLock::Result::HeldElsewhere},
+        {"empty, dated in the future by a wrong clock", "", -3600, false, LeagueLock::Result::HeldElsewhere},
+        {"garbage", "\x01\x02 pas un verrou\n", 3600, false, LeagueLock::Result::Taken},
+        {"garbage, young", "\x01\x02 pas un verrou\n", 1, false, LeagueLock::Result::HeldElsewhere},
+        {"unreadable, old", "x", 3600, true, LeagueLock::Result::Taken},
+        {"unreadable, young", "x", 1, true, LeagueLock::Result::HeldElsewhere},
+        {"another machine's, old", ForeignLock(), 30 * 24 * 3600, false, LeagueLock::Result::HeldElsewhere},
+        {"another machine's, without machine identity", "4242\nzorvane\nautre-pc\n", 3600, false,
+         LeagueLock::Result::HeldElsewhere},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString league = dir.filePath(QStringLiteral("ETE.zrv"));
+        const QString lockPath = dir.filePath(QStringLiteral(".ETE.zrv.lock"));
+        WriteLock(lockPath, c.bytes, c.ageSeconds);
+        if (c.unreadable) {
+            ASSERT_TRUE(QFile::setPermissions(lockPath, {}));
+        }
+        LeagueLock lock;
+        EXPECT_EQ(lock.Take(league), c.result);
+        QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::WriteOwner);
+        if (c.result == LeagueLock::Result::Taken) {
+            EXPECT_TRUE(HeldByThisProgram(lockPath));
+            EXPECT_FALSE(QFile::exists(lockPath + QStringLiteral(".rmlock")));
+            continue;
+        }
+        EXPECT_EQ(FileBytes(lockPath), c.bytes);
+        EXPECT_TRUE(lock.HeldLeague().isEmpty());
+        EXPECT_EQ(lock.RefusedLockPath(), lockPath);
+        EXPECT_EQ(lock.Holder().kind, LockHolder::Kind::File);
+        EXPECT_FALSE(lock.Holder().RunsHere());
+        // None of these runs here: the user may take it over.
+        const LockHolder shown = lock.Holder();
+        EXPECT_EQ(lock.Take(league, &shown), LeagueLock::Result::Taken);
+        EXPECT_TRUE(HeldByThisProgram(lockPath));
+    }
+}
+
+TEST(LeagueLockLeftBehind, TheRefusalSaysWhoHoldsTheLockAndSinceWhen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString league = dir.filePath(QStringLiteral("ETE.zrv"));
+    const QString lockPath = dir.filePath(QStringLiteral(".ETE.zrv.lock"));
+    WriteLock(lockPath, ForeignLock("salle-des-sports"), 0);
+    SetModified(lockPath, QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+    LeagueLock lock;
+    ASSERT_EQ(lock.Take(league), LeagueLock::Result::HeldElsewhere);
+    const LockHolder& holder = lock.Holder();
+    EXPECT_TRUE(holder.named);
+    EXPECT_FALSE(holder.local);
+    EXPECT_EQ(holder.pid, 4242);
+    EXPECT_EQ(holder.program, QStringLiteral("zorvane"));
+    EXPECT_EQ(holder.host, QStringLiteral("salle-des-sports"));
+    EXPECT_EQ(LeagueHeldElsewhereText(QStringLiteral("ETE.zrv"), holder, lock.RefusedLockPath()),
+              QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\n"
+                             "Il est tenu par zorvane (processus 4242) sur la machine salle-des-sports depuis le "
+                             "samedi 14 mars 2026 à 09:26:53."));
+
+    // A name made of control characters is shown harmless.
+    WriteLock(lockPath, "77\nzor\x1b[2Jvane\npc\x07\n0123456789abcdef0123456789abcdef\n\n", 0);
+    SetModified(lockPath, QDateTime(QDate(2025, 12, 1), QTime(18, 0, 0)));
+    ASSERT_EQ(lock.Take(league), LeagueLock::Result::HeldElsewhere);
+    EXPECT_EQ(LeagueHeldElsewhereText(QStringLiteral("ETE.zrv"), lock.Holder(), lock.RefusedLockPath(),
+                                      QStringLiteral("\r\n")),
+              QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\r\n"
+                             "Il est tenu par zor?[2Jvane (processus 77) sur la machine pc? depuis le "
+                             "lundi 1 décembre 2025 à 18:00:00."));
+
+    // An empty lock names no one: its file and its date are what is known.
+    WriteLock(lockPath, "", 0);
+    SetModified(lockPath, QDateTime::currentDateTime().addSecs(-2));
+    ASSERT_EQ(lock.Take(league), LeagueLock::Result::HeldElsewhere);
+    EXPECT_FALSE(lock.Holder().named);
+    EXPECT_EQ(LeagueHeldElsewhereText(QStringLiteral("ETE.zrv"), lock.Holder(), lock.RefusedLockPath()),
+              QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\n"
+                             "Son verrou ") +
+                  lockPath + QStringLiteral(" ne dit pas qui le tient (il est vide ou illisible) ; il date du ") +
+                  QLocale(QLocale::French, QLocale::France)
+                      .toString(QFileInfo(lockPath).lastModified(), QStringLiteral("dddd d MMMM yyyy 'à' HH:mm:ss")) +
+                  QStringLiteral(". Un programme est peut-être en train de l'ouvrir : réessayez dans quelques "
+                                 "secondes."));
+}
+
+// The user agreed to take over the lock they were shown: a lock made since
+// by another program (another machine taking it over first) is not that one.
+TEST(LeagueLockLeftBehind, ATakeoverTakesOnlyTheLockTheUserWasShown)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString league = dir.filePath(QStringLiteral("ETE.zrv"));
+    const QString lockPath = dir.filePath(QStringLiteral(".ETE.zrv.lock"));
+    WriteLock(lockPath, ForeignLock("pc-bureau"), 3600);
+    LeagueLock lock;
+    ASSERT_EQ(lock.Take(league), LeagueLock::Result::HeldElsewhere);
+    const LockHolder shown = lock.Holder();
+
+    QFile::remove(lockPath);
+    WriteLock(lockPath, ForeignLock("pc-club"), 0);
+    EXPECT_EQ(lock.Take(league, &shown), LeagueLock::Result::HeldElsewhere);
+    EXPECT_EQ(lock.Holder().host, QStringLiteral("pc-club"));
+    EXPECT_EQ(FileBytes(lockPath), ForeignLock("pc-club"));
+
+    const LockHolder nowShown = lock.Holder();
+    EXPECT_EQ(lock.Take(league, &nowShown), LeagueLock::Result::Taken);
+    EXPECT_TRUE(HeldByThisProgram(lockPath));
+    lock.Release();
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+// A program keeps an exclusive file lock on its lock file from the moment it
+// creates it: one stopped (paused, swapped out) before writing into it keeps
+// its league however old the file gets, asked or not.
+TEST(LeagueLockLeftBehind, AProgramBetweenCreatingItsLockAndWritingItKeepsIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString league = dir.filePath(QStringLiteral("ETE.zrv"));
+    const QString lockPath = dir.filePath(QStringLiteral(".ETE.zrv.lock"));
+    const int creator = ::open(QFile::encodeName(lockPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(creator, 0);
+    ASSERT_EQ(::flock(creator, LOCK_EX | LOCK_NB), 0);
+    SetModified(lockPath, QDateTime::currentDateTime().addSecs(-3600));
+
+    LeagueLock lock;
+    EXPECT_EQ(lock.Take(league), LeagueLock::Result::HeldElsewhere);
+    const LockHolder shown = lock.Holder();
+    EXPECT_FALSE(shown.named);
+    EXPECT_EQ(lock.Take(league, &shown), LeagueLock::Result::HeldElsewhere);
+    EXPECT_TRUE(QFile::exists(lockPath));
+    EXPECT_TRUE(FileBytes(lockPath).isEmpty());
+
+    ::close(creator); // the program ends without writing
+    EXPECT_EQ(lock.Take(league), LeagueLock::Result::Taken);
+    EXPECT_TRUE(HeldByThisProgram(lockPath));
+}
+
+// While another program takes the lock over (it holds the removal lock), a
+// second one leaves the lock alone: it would otherwise remove the first
+// one's new lock and both would write.
+TEST(LeagueLockLeftBehind, OneTakeoverAtATime)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString league = dir.filePath(QStringLiteral("ETE.zrv"));
+    const QString lockPath = dir.filePath(QStringLiteral(".ETE.zrv.lock"));
+    WriteLock(lockPath, "", 3600);
+    {
+        QLockFile removal(lockPath + QStringLiteral(".rmlock"));
+        ASSERT_TRUE(removal.tryLock(0));
+        LeagueLock lock;
+        EXPECT_EQ(lock.Take(league), LeagueLock::Result::HeldElsewhere);
+        EXPECT_TRUE(QFile::exists(lockPath));
+        EXPECT_TRUE(FileBytes(lockPath).isEmpty());
+    }
+    LeagueLock lock;
+    EXPECT_EQ(lock.Take(league), LeagueLock::Result::Taken);
+}
+
+// Run twice at once by the test below: takes over, one after the other, the
+// locks the parent left empty, records which it got, and holds them until
+// the parent has read both records.
+TEST(LeagueLockRacer, DISABLED_TakesTheLocksOver)
+{
+    const QDir shared(qEnvironmentVariable(kSharedFolder));
+    ASSERT_FALSE(shared.path().isEmpty());
+    const int count = qEnvironmentVariableIntValue("ZORVANE_TEST_LOCKS");
+    ASSERT_GT(count, 0);
+    const QString me = QString::number(QCoreApplication::applicationPid());
+    QFile(shared.filePath(QStringLiteral("ready-") + me)).open(QIODevice::WriteOnly);
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(shared.filePath(QStringLiteral("go"))) && waited.elapsed() < 60000)
+        QThread::msleep(1);
+    // Both programs try each lock at the same moment of the clock.
+    const qint64 start = FileBytes(shared.filePath(QStringLiteral("go"))).toLongLong();
+    ASSERT_GT(start, 0);
+    std::vector<std::unique_ptr<LeagueLock>> locks;
+    QByteArray got;
+    for (int i = 0; i < count; ++i) {
+        while (QDateTime::currentMSecsSinceEpoch() < start + 2 * i)
+            ;
+        locks.push_back(std::make_unique<LeagueLock>());
+        const bool taken =
+            locks.back()->Take(shared.filePath(QStringLiteral("L%1.zrv").arg(i))) == LeagueLock::Result::Taken;
+        got += taken ? 'T' : '-';
+    }
+    QFile result(shared.filePath(QStringLiteral("partial-") + me));
+    ASSERT_TRUE(result.open(QIODevice::WriteOnly));
+    result.write(got);
+    result.close();
+    ASSERT_TRUE(result.rename(shared.filePath(QStringLiteral("result-") + me)));
+    waited.restart();
+    while (!QFile::exists(shared.filePath(QStringLiteral("end"))) && waited.elapsed() < 60000)
+        QThread::msleep(5);
+}
+
+TEST(LeagueLockRace, TwoProgramsTakingTheSameLocksOverNeverBothGetOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir shared(dir.path());
+    const int count = 400;
+    for (int i = 0; i < count; ++i)
+        WriteLock(shared.filePath(QStringLiteral(".L%1.zrv.lock").arg(i)), "", 3600);
+    qputenv(kSharedFolder, dir.path().toLocal8Bit());
+    qputenv("ZORVANE_TEST_LOCKS", QByteArray::number(count));
+    QProcess racers[2];
+    for (QProcess& racer : racers) {
+        racer.setProcessChannelMode(QProcess::MergedChannels);
+        // The current folder may be an earlier test's, removed.
+        racer.setWorkingDirectory(QCoreApplication::applicationDirPath());
+        racer.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=LeagueLockRacer.DISABLED_TakesTheLocksOver")});
+        ASSERT_TRUE(racer.waitForStarted());
+    }
+    qunsetenv(kSharedFolder);
+    qunsetenv("ZORVANE_TEST_LOCKS");
+    const auto files = [&](const QString& prefix) {
+        return QDir(dir.path()).entryList({prefix + QLatin1Char('*')}, QDir::Files);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (files(QStringLiteral("ready-")).size() < 2 && waited.elapsed() < 60000)
+        QThread::msleep(5);
+    ASSERT_EQ(files(QStringLiteral("ready-")).size(), 2);
+    {
+        QFile go(shared.filePath(QStringLiteral("go.tmp")));
+        ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+        go.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 200));
+        go.close();
+        ASSERT_TRUE(QFile::rename(go.fileName(), shared.filePath(QStringLiteral("go"))));
+    }
+    while (files(QStringLiteral("result-")).size() < 2 && waited.elapsed() < 120000)
+        QThread::msleep(5);
+    const QStringList results = files(QStringLiteral("result-"));
+    ASSERT_EQ(results.size(), 2) << racers[0].readAll().toStdString() << racers[1].readAll().toStdString();
+    const QByteArray first = FileBytes(shared.filePath(results[0]));
+    const QByteArray second = FileBytes(shared.filePath(results[1]));
+    ASSERT_EQ(first.size(), count);
+    ASSERT_EQ(second.size(), count);
+    int both = 0;
+    int neither = 0;
+    for (int i = 0; i < count; ++i) {
+        both += first[i] == 'T' && second[i] == 'T';
+        neither += first[i] != 'T' && second[i] != 'T';
+        // Whoever got it, the lock on disk names a holder now.
+        EXPECT_FALSE(FileBytes(shared.filePath(QStringLiteral(".L%1.zrv.lock").arg(i))).isEmpty()) << i;
+    }
+    EXPECT_EQ(both, 0);
+    // A program that finds the other one taking a lock over leaves it to it;
+    // at least one of them gets each lock.
+    EXPECT_EQ(neither, 0);
+    QFile(shared.filePath(QStringLiteral("end"))).open(QIODevice::WriteOnly);
+    for (QProcess& racer : racers) {
+        EXPECT_TRUE(racer.waitForFinished(60000));
+        EXPECT_EQ(racer.exitCode(), 0) << racer.readAll().toStdString();
+    }
+}
+
+// Where the lock goes: beside the league's real file, whatever name leads to
+// it, and beside a league not made yet in its folder's real path.
+TEST(LeagueLockPlace, EveryNameOfALeagueFileLeadsToOneLock)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir real(QDir(dir.path()).canonicalPath());
+    ASSERT_TRUE(real.mkdir(QStringLiteral("ligues")));
+    ASSERT_TRUE(real.mkdir(QStringLiteral("ailleurs")));
+    const QString leagues = real.filePath(QStringLiteral("ligues"));
+    WriteLeagueFile(QDir(leagues).filePath(QStringLiteral("F.zrv")), MakeLeague(TeamsOf(10)));
+    const auto link = [&](const QString& target, const QString& name) {
+        ASSERT_TRUE(QFile::link(target, real.filePath(name))) << name.toStdString();
+    };
+    link(QStringLiteral("F.zrv"), QStringLiteral("ligues/L.zrv"));                         // beside it, relative
+    link(real.filePath(QStringLiteral("ligues/F.zrv")), QStringLiteral("ailleurs/A.zrv")); // elsewhere
+    link(QStringLiteral("../ailleurs/A.zrv"), QStringLiteral("ligues/B.zrv"));             // a link to a link
+    link(leagues, QStringLiteral("raccourci"));                                            // a linked folder
+    link(QStringLiteral("NOUVEAU.zrv"), QStringLiteral("ligues/N.zrv"));                   // to a league not made yet
+
+    const QString lockOfF = QDir(leagues).filePath(QStringLiteral(".F.zrv.lock"));
+    const struct {
+        const char* typed;
+        QString lock;
+    } cases[] = {
+        {"ligues/F.zrv", lockOfF},
+        {"ligues/L.zrv", lockOfF},
+        {"ailleurs/A.zrv", lockOfF},
+        {"ligues/B.zrv", lockOfF},
+        {"raccourci/F.zrv", lockOfF},
+        {"raccourci/../ligues/./F.zrv", lockOfF},
+        {"raccourci/NOUVEAU.zrv", QDir(leagues).filePath(QStringLiteral(".NOUVEAU.zrv.lock"))},
+        {"ligues/N.zrv", QDir(leagues).filePath(QStringLiteral(".NOUVEAU.zrv.lock"))},
+        {"ailleurs/AUTRE.zrv", real.filePath(QStringLiteral("ailleurs/.AUTRE.zrv.lock"))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeagueLock::LockPathOf(real.filePath(QString::fromLatin1(c.typed))), c.lock) << c.typed;
+
+    // Held through one name, refused through every other.
+    LeagueLock held;
+    ASSERT_EQ(held.Take(real.filePath(QStringLiteral("ailleurs/A.zrv"))), LeagueLock::Result::Taken);
+    EXPECT_EQ(held.HeldLeague(), real.filePath(QStringLiteral("ailleurs/A.zrv")));
+    EXPECT_TRUE(QFile::exists(lockOfF));
+    for (const char* typed : {"ligues/F.zrv", "ligues/L.zrv", "raccourci/F.zrv"}) {
+        LeagueLock other;
+        EXPECT_EQ(other.Take(real.filePath(QString::fromLatin1(typed))), LeagueLock::Result::HeldElsewhere) << typed;
+    }
+    // Its other names are the same lock for its holder.
+    EXPECT_EQ(held.Take(real.filePath(QStringLiteral("ligues/L.zrv"))), LeagueLock::Result::Taken);
+    EXPECT_TRUE(QFile::exists(lockOfF));
+}
+
+// A folder, a link or a pipe where the lock goes is no holder: it is named,
+// with what it is, and left where it is, asked to take it over or not.
+TEST(LeagueLockPlace, ALockThatIsNoFileIsToldAndLeftAlone)
+{
+    const struct {
+        const char* what;
+        LockHolder::Kind kind;
+        const char* said;
+    } cases[] = {
+        {"folder", LockHolder::Kind::Folder, "un dossier"},
+        {"link to a lock", LockHolder::Kind::Link, "un lien symbolique"},
+        {"link to nothing", LockHolder::Kind::Link, "un lien symbolique"},
+        {"pipe", LockHolder::Kind::Special, "un fichier spécial (ni fichier ordinaire ni dossier)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString league = dir.filePath(QStringLiteral("ETE.zrv"));
+        const QString lockPath = dir.filePath(QStringLiteral(".ETE.zrv.lock"));
+        const QString what = QString::fromLatin1(c.what);
+        if (what == QLatin1String("folder")) {
+            ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".ETE.zrv.lock")));
+        } else if (what == QLatin1String("link to a lock")) {
+            WriteLock(dir.filePath(QStringLiteral("autre")), "", 3600);
+            ASSERT_TRUE(QFile::link(QStringLiteral("autre"), lockPath));
+        } else if (what == QLatin1String("link to nothing")) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("rien"), lockPath));
+        } else {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+        }
+        LeagueLock lock;
+        EXPECT_EQ(lock.Take(league), LeagueLock::Result::NotAFile);
+        EXPECT_EQ(lock.Holder().kind, c.kind);
+        EXPECT_TRUE(lock.HeldLeague().isEmpty());
+        const LockHolder shown = lock.Holder();
+        EXPECT_EQ(lock.Take(league, &shown), LeagueLock::Result::NotAFile);
+        EXPECT_TRUE(QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink());
+        EXPECT_EQ(LockNotAFileText(QStringLiteral("ETE.zrv"), lock.Holder(), lock.RefusedLockPath()),
+                  QStringLiteral("Le championnat ETE.zrv ne peut pas être verrouillé :\n") + lockPath +
+                      QStringLiteral(" est ") + QString::fromUtf8(c.said) +
+                      QStringLiteral(", là où Zorvane place le fichier de verrou de ce championnat.\n"
+                                     "Déplacez-le ou renommez-le, puis réessayez."));
+        if (what == QLatin1String("link to a lock")) {
+            EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("autre"))));
+        }
+    }
+}
+
+// The window asks before opening a league whose lock another machine holds:
+// "Non" leaves it closed and the lock as it was, "Oui" opens it and the
+// lock is this program's from then on.
+TEST_F(LeagueLockTest, AnotherMachinesLockOpensOnlyWhenTheUserSaysYes)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    const QString lockPath = Path(QStringLiteral(".ETE.zrv.lock"));
+    WriteLock(lockPath, ForeignLock("portable-club"), 0);
+    SetModified(lockPath, QDateTime(QDate(2026, 5, 2), QTime(20, 45, 0)));
+    const QString question =
+        QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\r\n"
+                       "Il est tenu par zorvane (processus 4242) sur la machine portable-club depuis le samedi 2 mai "
+                       "2026 à 20:45:00.\r\n\r\n"
+                       "Si ce programme ne tourne plus (machine éteinte, programme arrêté brutalement), vous pouvez "
+                       "ouvrir le championnat quand même. S'il l'a encore ouvert, vos saisies et les siennes "
+                       "s'écraseraient.\r\nOuvrir quand même ce championnat ?");
+
+    services_.answers = {ScriptedServices::Answer::No};
+    QWidget* sheet = OpenThroughSelection(QStringLiteral("ETE.zrv"));
+    EXPECT_TRUE(sheet == nullptr || !sheet->isVisible());
+    EXPECT_FALSE(League().IsOpen);
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].text, question);
+    EXPECT_EQ(services_.messages[0].title, QStringLiteral("Attention !"));
+    EXPECT_EQ(services_.messages[0].buttons, ScriptedServices::Buttons::YesNo);
+    EXPECT_EQ(FileBytes(lockPath), ForeignLock("portable-club"));
+    EXPECT_TRUE(LoadedForm(FormName::Selection)->isVisible());
+    EXPECT_EQ(Calendar().exitCode, 1);
+
+    services_.answers = {ScriptedServices::Answer::Yes};
+    ClickFile(QStringLiteral("ETE.zrv"), true);
+    ASSERT_NE(LoadedForm(FormName::Sheet), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(LoadedForm(FormName::Sheet)));
+    EXPECT_TRUE(League().IsOpen);
+    ASSERT_EQ(services_.messages.size(), 2);
+    EXPECT_EQ(services_.messages[1].text, question);
+    EXPECT_TRUE(HeldByThisProgram(lockPath));
+    // This program holds it now: a writing command is refused, even forced.
+    const CliRun forced =
+        Cli({QStringLiteral("calendrier"), Path(QStringLiteral("ETE.zrv")), QStringLiteral("--forcer")});
+    EXPECT_EQ(forced.exitCode, 1);
+    EXPECT_TRUE(forced.err.endsWith(QStringLiteral("\n--forcer ne peut pas le lui prendre : ce programme est en marche "
+                                                   "sur cette machine. Fermez-le d'abord.\n")))
+        << forced.err.toStdString();
+    LeagueSession::Get().Close();
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+// A lock left empty by a program killed while making it: the window opens
+// the league without a word once the lock is old, and says who it waits for
+// while it is young.
+TEST_F(LeagueLockTest, AnEmptyLockLeftByAKillIsTakenOverOnceOld)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    const QString lockPath = Path(QStringLiteral(".ETE.zrv.lock"));
+    WriteLock(lockPath, "", 1);
+    // Young: the window asks (the program may be about to write it).
+    QWidget* sheet = OpenThroughSelection(QStringLiteral("ETE.zrv"));
+    EXPECT_TRUE(sheet == nullptr || !sheet->isVisible());
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].buttons, ScriptedServices::Buttons::YesNo);
+    EXPECT_TRUE(services_.messages[0].text.contains(QStringLiteral("ne dit pas qui le tient")));
+    EXPECT_TRUE(FileBytes(lockPath).isEmpty());
+    EXPECT_TRUE(QFile::exists(lockPath));
+
+    SetModified(lockPath, QDateTime::currentDateTime().addSecs(-60));
+    ClickFile(QStringLiteral("ETE.zrv"), true);
+    ASSERT_NE(LoadedForm(FormName::Sheet), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(LoadedForm(FormName::Sheet)));
+    EXPECT_EQ(services_.messages.size(), 1);
+    EXPECT_TRUE(League().IsOpen);
+    EXPECT_TRUE(HeldByThisProgram(lockPath));
+}
+
+// A folder where the lock goes: the window says so, naming it, and opens
+// nothing; so do the writing commands, forced or not.
+TEST_F(LeagueLockTest, AFolderInPlaceOfTheLockIsNamedAndNothingOpens)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral(".ETE.zrv.lock")));
+    const QString lockPath = LeagueLock::LockPathOf(Path(QStringLiteral("ETE.zrv")));
+    QWidget* sheet = OpenThroughSelection(QStringLiteral("ETE.zrv"));
+    EXPECT_TRUE(sheet == nullptr || !sheet->isVisible());
+    EXPECT_FALSE(League().IsOpen);
+    ASSERT_EQ(services_.messages.size(), 1);
+    EXPECT_EQ(services_.messages[0].buttons, ScriptedServices::Buttons::Ok);
+    EXPECT_EQ(services_.messages[0].text,
+              QStringLiteral("Le championnat ETE.zrv ne peut pas être verrouillé :\r\n") + lockPath +
+                  QStringLiteral(" est un dossier, là où Zorvane place le fichier de verrou de ce championnat.\r\n"
+                                 "Déplacez-le ou renommez-le, puis réessayez."));
+    const QByteArray before = DayFile();
+    for (const QStringList& extra : {QStringList(), QStringList{QStringLiteral("--forcer")}}) {
+        const CliRun run = Cli(QStringList{QStringLiteral("calendrier"), Path(QStringLiteral("ETE.zrv"))} + extra);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Le championnat ") + Path(QStringLiteral("ETE.zrv")) +
+                                       QStringLiteral(" ne peut pas être verrouillé :\n") + lockPath +
+                                       QStringLiteral(" est un dossier")))
+            << run.err.toStdString();
+    }
+    EXPECT_EQ(DayFile(), before);
+    EXPECT_TRUE(QFileInfo(lockPath).isDir());
+}
+
+// The writing commands against locks they cannot check: refused with who
+// holds it and the way past, taken over with --forcer.
+TEST_F(LeagueLockTest, TheWritingCommandsTakeAnUncheckableLockOverWithForcer)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    const QString lockPath = Path(QStringLiteral(".ETE.zrv.lock"));
+    QFile csv(Path(QStringLiteral("j.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("1,12/09/2026,Equipe A,Equipe B,1,0\n");
+    csv.close();
+    const QStringList calendar = {QStringLiteral("calendrier"), Path(QStringLiteral("ETE.zrv"))};
+    const QStringList import = {QStringLiteral("importer"), Path(QStringLiteral("ETE.zrv")),
+                                Path(QStringLiteral("j.csv"))};
+    const QString hint = QStringLiteral("\nSi ce programme ne tourne plus (machine éteinte, programme arrêté "
+                                        "brutalement), relancez la commande avec --forcer pour prendre son verrou.\n");
+    for (const QStringList& command : {calendar, import}) {
+        SCOPED_TRACE(command.first().toStdString());
+        const QByteArray before = DayFile();
+        WriteLock(lockPath, ForeignLock("pc-tresorier"), 0);
+        SetModified(lockPath, QDateTime(QDate(2026, 1, 31), QTime(23, 59, 59)));
+        const CliRun refused = Cli(command);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err, HeldText(Path(QStringLiteral("ETE.zrv"))) +
+                                   QStringLiteral("\nIl est tenu par zorvane (processus 4242) sur la machine "
+                                                  "pc-tresorier depuis le samedi 31 janvier 2026 à 23:59:59.") +
+                                   hint);
+        EXPECT_EQ(DayFile(), before);
+        EXPECT_EQ(FileBytes(lockPath), ForeignLock("pc-tresorier"));
+
+        const CliRun forced = Cli(command + QStringList{QStringLiteral("--forcer")});
+        EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+        EXPECT_NE(DayFile(), before);
+        // The command released the lock it took.
+        EXPECT_FALSE(QFile::exists(lockPath));
+    }
+
+    // An empty lock: kept while young (forced, taken), taken without a word
+    // once old.
+    const QByteArray before = DayFile();
+    WriteLock(lockPath, "", 0);
+    const CliRun young = Cli(calendar);
+    EXPECT_EQ(young.exitCode, 1);
+    EXPECT_TRUE(young.err.endsWith(hint)) << young.err.toStdString();
+    EXPECT_TRUE(young.err.contains(QStringLiteral("ne dit pas qui le tient")));
+    EXPECT_EQ(Cli(calendar + QStringList{QStringLiteral("--forcer")}).exitCode, 0);
+    EXPECT_FALSE(QFile::exists(lockPath));
+    WriteLock(lockPath, "", 3600);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("1,13/09/2026,Equipe A,Equipe B,3,3\n");
+    csv.close();
+    const CliRun old = Cli(import);
+    EXPECT_EQ(old.exitCode, 0) << old.err.toStdString();
+    EXPECT_TRUE(old.err.isEmpty());
+    EXPECT_FALSE(QFile::exists(lockPath));
+    EXPECT_NE(DayFile(), before);
+}
+
+// Two names of one league, the window on one and a command on the other: the
+// window holds the league's real file, so the command is refused whichever
+// name it is given, and writes nothing.
+TEST_F(LeagueLockTest, ACommandThroughLinksToTheLeagueTheWindowHoldsIsRefused)
+{
+    ASSERT_NE(OpenTeams(10), nullptr);
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("ETE.zrv")), Path(QStringLiteral("L.zrv"))));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("ETE.zrj")), Path(QStringLiteral("L.zrj"))));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("autre")));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("ETE.zrv")), Path(QStringLiteral("autre/L.zrv"))));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("ETE.zrj")), Path(QStringLiteral("autre/L.zrj"))));
+    const QByteArray before = DayFile();
+    for (const char* name : {"L.zrv", "autre/L.zrv"}) {
+        const CliRun refused = Calendar(QString::fromLatin1(name));
+        EXPECT_EQ(refused.exitCode, 1) << name;
+        EXPECT_TRUE(refused.err.startsWith(HeldText(Path(QString::fromLatin1(name))) + QLatin1Char('\n')))
+            << refused.err.toStdString();
+    }
+    EXPECT_EQ(DayFile(), before);
+    // No lock beside the links: the one lock is the window's.
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral(".L.zrv.lock"))));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("autre/.L.zrv.lock"))));
+
+    // Back to the selection: the command writes through the link.
+    Press(Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(LoadedForm(FormName::Selection)));
+    EXPECT_EQ(Calendar(QStringLiteral("L.zrv")).exitCode, 0);
+    EXPECT_NE(DayFile(), before);
 }

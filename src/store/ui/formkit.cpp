@@ -1,6 +1,7 @@
 #include "store/ui/formkit.h"
 
 #include "store/ansi.h"
+#include "store/leaguesession.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -45,6 +46,13 @@ int FormWidthTwips(const QWidget* form)
 void MakeToolWindow(QWidget* form)
 {
     form->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void HideWhenLeagueLeft(QWidget* report)
+{
+    LeagueSession& session = LeagueSession::Get();
+    QObject::connect(&session, &LeagueSession::Closed, report, &QWidget::hide);
+    QObject::connect(&session, &LeagueSession::Opened, report, &QWidget::hide);
 }
 
 void CentreForm(QWidget* form)

@@ -35,6 +35,12 @@ void MakeToolWindow(QWidget* form);
 // Places a window in the middle of the screen.
 void CentreForm(QWidget* form);
 
+// A report shows the league open when it was asked for: once that league is
+// left (back to the selection, another league opened or made), the window
+// is hidden rather than left on screen over a league it does not show. The
+// report's command on the next league's sheet computes that league afresh.
+void HideWhenLeagueLeft(QWidget* report);
+
 // The 16 colours of the standard palette, by number (0 black ... 15 white);
 // store/palette.h names them.
 QColor PaletteColour(int index);

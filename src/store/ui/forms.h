@@ -119,6 +119,10 @@ public:
     virtual ~DiaryMatchPort() = default;
     // Empties every field, so that nothing of another league stays on it.
     virtual void ClearFields() = 0;
+    // Saves the match the window shows for typing, if any, where it was
+    // read from. False, the user told, when the save failed: whatever was
+    // about to end the diary (the league left, the program ended) waits.
+    virtual bool SaveShownMatch() = 0;
 };
 
 // The team list window.

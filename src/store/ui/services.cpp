@@ -93,6 +93,10 @@ QString QtServices::SampleFolder()
 void QtServices::Quit()
 {
     // Queued: asked before the event loop runs (at the start of the
-    // program), a direct exit would be forgotten once it starts.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    // program), a direct exit would be forgotten once it starts. exit(), not
+    // quit(): quit() first asks every window to close, and the sheet refuses
+    // every close (it is left through "&Quitter" only), so the program would
+    // stay. exit() ends the event loop without asking any window.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #include "diary/diary_fixture.h"
 #include "diary/diarymatch.h"
 #include "diary/matche.h"
+#include "sheet/calendar.h"
 #include "store/dayfile.h"
 #include "store/global.h"
 #include "store/leaguesession.h"
@@ -13,6 +14,7 @@
 #include "store/ui/forms.h"
 #include "support/corefixtures.h"
 #include "support/fixtures.h"
+#include "support/childtest.h"
 #include "support/scriptedservices.h"
 
 #include <QAction>
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +62,8 @@ constexpr LeagueSpec kLeagues[] = {
     {"EST", "Olympic", 18, 4, 4, 3},
 };
 constexpr int kLeagueCount = 3;
+// No limit on the size of the files written, as far as a walk goes.
+constexpr qint64 kNoLimit = qint64(1) << 40;
 
 const char* const kCities[] = {"Lyon",  "Nice",   "Metz",  "Brest", "Caen",   "Dijon",   "Lens",   "Lille",  "Nantes",
                                "Reims", "Rennes", "Sedan", "Tours", "Troyes", "Auxerre", "Angers", "Bastia", "Niort"};
@@ -189,6 +194,13 @@ struct Model {
     int evolutionDays = 18; // the days of the season the chart was drawn for
     int messages = 0;
 
+    // The system refuses every save (a child's file-size limit): each
+    // refused save tells the file's name, and the file keeps its bytes.
+    bool refuse = false;
+    QStringList refusedFiles;
+    // "&Quitter" answered "Oui": the program asked to end, the walk is over.
+    int quits = 0;
+
     int Teams() const { return kLeagues[open].teams; }
     int LastDay() const { return 2 * Teams() - 2; }
     QByteArray& DayFile() { return files[size_t(open)][QStringLiteral("zrj")]; }
@@ -196,10 +208,12 @@ struct Model {
     bool Visible(const QString& w) const { return visible.count(w) > 0; }
 
     // -- the sheet
-    void ReadDay(int d)
+    // What the sheet's controls show of day record `r`, and the record as
+    // the sheet keeps it (a slot never written holds no team).
+    Screen ScreenOf(const DayRecord& r, DayRecord* kept = nullptr) const
     {
-        const DayRecord r = DecodeDay(RecordAt(DayFile(), d, kDayRecordSize));
-        buffer = r;
+        DayRecord copy = r;
+        DayRecord& record = kept ? *kept : copy;
         Screen s;
         const QString date = ControlText(r.Date);
         s.date = date.trimmed().isEmpty() ? QString() : date;
@@ -213,13 +227,50 @@ struct Model {
             // A slot never written is kept as no team (what a return leg
             // copies from it).
             if (never) {
-                buffer.Teams(k) = -1;
-                buffer.Scores(k) = QString(QChar(0)) + QLatin1Char(' ');
+                record.Teams(k) = -1;
+                record.Scores(k) = QString(QChar(0)) + QLatin1Char(' ');
             }
         }
-        screen = s;
-        saved = s;
+        return s;
+    }
+    void ReadDay(int d)
+    {
+        const DayRecord r = DecodeDay(RecordAt(DayFile(), d, kDayRecordSize));
+        buffer = r;
+        screen = ScreenOf(r, &buffer);
+        saved = screen;
         day = d;
+    }
+    // The colouring of the rows after a day is read or left: a forfeit or
+    // "tapis vert" mark typed in lower case is shown in capitals.
+    void Colour()
+    {
+        for (int k = 0; k < Teams(); ++k) {
+            const QString t = screen.score[size_t(k)].trimmed();
+            if (t.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 ||
+                t.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0)
+                screen.score[size_t(k)] = screen.score[size_t(k)].toUpper();
+        }
+    }
+    // A save the system refuses: told, nothing written.
+    bool Refused(const char* ext)
+    {
+        if (!refuse)
+            return false;
+        refusedFiles << FileOf(open, ext);
+        return true;
+    }
+    // The save of one record: a record the file already holds byte for byte
+    // is not written again (and so never refused).
+    bool Store(const char* ext, int n, int size, const QByteArray& bytes)
+    {
+        QByteArray& file = files[size_t(open)][QString::fromLatin1(ext)];
+        if (file.size() >= qsizetype(n) * size && file.mid(qsizetype(n - 1) * size, size) == bytes)
+            return true;
+        if (Refused(ext))
+            return false;
+        PutRecord(file, n, size, bytes);
+        return true;
     }
     DayRecord ShownDay() const
     {
@@ -231,11 +282,15 @@ struct Model {
         }
         return r;
     }
-    void WriteDay(int d)
+    // The save of what the controls show, as day `d`; the buffer holds what
+    // was to be written whether or not the system took it.
+    bool WriteDay(int d)
     {
         buffer = ShownDay();
-        PutRecord(DayFile(), d, kDayRecordSize, EncodeDay(buffer));
+        if (!Store("zrj", d, kDayRecordSize, EncodeDay(buffer)))
+            return false;
         saved = screen;
+        return true;
     }
     bool HasEdits() const
     {
@@ -263,8 +318,7 @@ struct Model {
             ++messages;
             return false;
         }
-        WriteDay(day);
-        return true;
+        return WriteDay(day);
     }
     // Only what was typed since the day was read or saved.
     bool SaveEdits() { return !HasEdits() || SaveShownDay(); }
@@ -273,6 +327,7 @@ struct Model {
         if (!SaveEdits())
             return;
         ReadDay(1);
+        Colour();
     }
 
     // -- the diary window
@@ -287,22 +342,26 @@ struct Model {
         shown = ShownAfterRead(shown, r, n);
         no = n;
     }
-    void WriteMatch(int n, const MatchShown& s, const DiaryRecord& buf)
+    bool WriteMatch(int n, const MatchShown& s, const DiaryRecord& buf)
     {
         const DiaryRecord r = RecordFromShown(s, buf);
-        PutRecord(DiaryFile(), n, kDiaryRecordSize, EncodeDiary(r));
+        if (!Store("zrd", n, kDiaryRecordSize, EncodeDiary(r)))
+            return false;
         dbuf = r;
         if (n == 1)
             for (int i = 0; i < kRosterSize; ++i)
                 shown.names[size_t(i)] = RosterCaption(r.PlayerName[size_t(i)]);
+        return true;
     }
     bool HasTeamNames() const { return !shown.home.trimmed().isEmpty() || !shown.away.trimmed().isEmpty(); }
-    // The save of the previous-match command: unless no team box holds a
-    // name.
-    void SaveMatch()
+    // The save of the previous-match command, where the match shown was
+    // read from: unless the window shows no match being typed, or no team
+    // box holds a name. False when the system refused it.
+    bool SaveMatch()
     {
-        if (HasTeamNames())
-            WriteMatch(no, shown, dbuf);
+        if (fresh || !Visible(FormName::DiaryMatch) || !HasTeamNames())
+            return true;
+        return WriteMatch(no, shown, dbuf);
     }
     void ShowStartMatch()
     {
@@ -343,14 +402,15 @@ struct Model {
             fresh = true;
     }
     // `w` becomes the program's active window: the window left settles what
-    // it shows, the one reached runs its activation.
-    void Activate(const QString& w)
+    // it shows, the one reached runs its activation. False when the diary
+    // window could not save its match: it is brought back to the front.
+    bool Activate(const QString& w)
     {
         visible.insert(w);
         if (active == w)
-            return;
-        if (active == FormName::DiaryMatch && Visible(FormName::DiaryMatch) && !fresh)
-            SaveMatch();
+            return true;
+        if (active == FormName::DiaryMatch && !SaveMatch())
+            return false;
         active = w;
         if (w == FormName::Sheet)
             SheetActivated();
@@ -360,6 +420,23 @@ struct Model {
                 ShowStartMatch();
         } else if (w == FormName::Evolution)
             evolutionDay = 1;
+        return true;
+    }
+    // Another league, or none: the diary window goes with its match, the
+    // roster, lists and sheets of the diary are dropped, and every report
+    // of the league left is hidden.
+    void LeaveLeague()
+    {
+        for (const QString& w : {FormName::DiaryMatch, FormName::Roster, FormName::MatchList, FormName::Scorers,
+                                 FormName::Cards, FormName::Injured, FormName::Balance, FormName::Standings,
+                                 FormName::TeamChoice, FormName::TeamResults, FormName::Evolution,
+                                 FormName::Statistics})
+            Hide(w);
+        shown = ClearedMatch(shown);
+        startMatch = 0;
+        rosterBoxes.fill(QString());
+        rosterLeague = -1;
+        lines = std::vector<int>{};
     }
 };
 
@@ -368,8 +445,12 @@ struct Model {
 
 class Walker {
 public:
-    Walker();
+    // `refusals`: the walk may limit the size of the files the process
+    // writes (a child process's walk only).
+    explicit Walker(bool refusals = false);
     ~Walker();
+    // "&Quitter" was answered "Oui": nothing more is done.
+    bool Ended() const { return model_.quits > 0; }
 
     bool Start();
     // Whether the state allows the step (a step of a shrunk walk may no
@@ -408,9 +489,11 @@ private:
     void Click(const QString& form, const QString& button);
     void Key(const QString& form, Qt::Key key);
     void Retype(QLineEdit* box, int length, const QString& text);
+    void Calendar(bool yes);
     void Choose(QComboBox* box, int index);
-    // The user brings window `w` to the front by clicking on it.
-    void Bring(const QString& w);
+    // The user brings window `w` to the front by clicking on it; false when
+    // the program kept him on the window he was leaving (a refused save).
+    bool Bring(const QString& w);
     // Lets the program settle: the window the model expects comes to the
     // front.
     void Settle();
@@ -422,9 +505,11 @@ private:
     ScriptedServices services_;
     Model model_;
     QString problem_; // a driver step that could not be done
+    QString fault_;   // what the program did wrong within a step
+    bool refusals_ = false;
 };
 
-Walker::Walker()
+Walker::Walker(bool refusals) : refusals_(refusals)
 {
     services_.folder = dir_.path();
     QDir::setCurrent(dir_.path());
@@ -435,6 +520,8 @@ Walker::Walker()
 
 Walker::~Walker()
 {
+    if (model_.refuse)
+        LimitFileSize(kNoLimit);
     Forms::UnloadAll();
     QApplication::processEvents();
     LeagueSession::Get().Close();
@@ -482,6 +569,7 @@ void Walker::OpenLeague(int league)
         model_.fresh = true;
     }
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
+    model_.LeaveLeague();
     model_.open = league;
     // Nothing of the league left can be saved into this one.
     model_.buffer = DayRecord{};
@@ -504,19 +592,20 @@ void Walker::Settle()
     QApplication::processEvents();
 }
 
-void Walker::Bring(const QString& w)
+bool Walker::Bring(const QString& w)
 {
     if (model_.active == w)
-        return;
+        return true;
     QWidget* window = Window(w);
     if (!window || !window->isVisible()) {
         problem_ = QStringLiteral("window ") + w + QStringLiteral(" is not on screen to be clicked");
-        return;
+        return false;
     }
-    model_.Activate(w);
+    const bool reached = model_.Activate(w);
     window->raise();
     window->activateWindow();
     Settle();
+    return reached;
 }
 
 void Walker::Trigger(const QString& form, const QString& action)
@@ -591,6 +680,7 @@ const char* const kPlayerMenus[] = {"mnjoue", "mnbuteurs", "mnBlesse", "mncj", "
 const char* const kBalanceButtons[] = {"BilanBT", "BTchampionnat(0)", "btcoupe", "Btamical"};
 const char* const kBalanceMenus[] = {"mnBilGeneral", "mnBilChamp", "mnBilCoupe", "mnBilAmi"};
 const char* const kTicks[] = {"Check1", "Cj", "cr", "bl"};
+const char* const kChoiceLists[] = {"resulta", "ambiance", "Terrain", "Climat"};
 
 QString PlayerWindow(int list)
 {
@@ -602,6 +692,8 @@ bool Walker::Allowed(const Step& s) const
     const Model& m = model_;
     const bool sheet = m.Visible(FormName::Sheet) && !m.Visible(FormName::Selection);
     const bool diary = m.Visible(FormName::DiaryMatch);
+    if (m.quits > 0)
+        return false;
     switch (s.cmd) {
     case Cmd::SheetNext:
     case Cmd::SheetPrevious:
@@ -651,6 +743,12 @@ bool Walker::Allowed(const Step& s) const
     case Cmd::PlayersRetour: return m.Visible(s.text);
     case Cmd::BalanceRetour: return m.Visible(FormName::Balance);
     case Cmd::Activate: return s.text != FormName::Selection && m.Visible(s.text) && m.active != s.text;
+    case Cmd::SheetQuit:
+    case Cmd::SheetCalendar: return sheet;
+    case Cmd::MatchChoice:
+    case Cmd::MatchComment:
+    case Cmd::MatchOwnGoals: return diary;
+    case Cmd::SaveLimit: return refusals_ && (s.a != 0) != m.refuse;
     }
     return false;
 }
@@ -665,19 +763,30 @@ void Walker::Play(const Step& s)
     switch (s.cmd) {
     case Cmd::SheetNext:
     case Cmd::SheetPrevious: {
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         const bool next = s.cmd == Cmd::SheetNext;
         if (s.a == 1)
             Click(sheet, next ? QStringLiteral("Command1(0)") : QStringLiteral("boutonavant(1)"));
         else
             Key(sheet, next ? Qt::Key_F12 : Qt::Key_F11);
         const int to = m.day + (next ? 1 : -1);
-        if (to >= 1 && to <= m.LastDay() && m.SaveShownDay())
+        // Out of the season the command is disabled.
+        if (to < 1 || to > m.LastDay())
+            break;
+        if (m.Duplicate()) {
+            ++m.messages;
+            break;
+        }
+        // A refused save stays on the day, coloured all the same.
+        if (m.WriteDay(m.day))
             m.ReadDay(to);
+        m.Colour();
         break;
     }
     case Cmd::SheetScore: {
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         const int k = Slot(s.a);
         Retype(In<QLineEdit>(sheet, Indexed(QStringLiteral("score"), k)), 2, s.text);
         if (m.slotEnabled[size_t(k - 1)]) {
@@ -690,7 +799,8 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::SheetTeam: {
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         const int k = Slot(s.a);
         const int t = qAbs(s.b) % m.Teams();
         if (m.slotEnabled[size_t(k - 1)]) {
@@ -700,7 +810,8 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::SheetDate: {
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         auto* box = In<QLineEdit>(sheet, QStringLiteral("DateText"));
         if (s.text.isEmpty()) {
             if (box)
@@ -715,7 +826,8 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::SheetErase: {
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         services_.answers = {s.b ? Services::Answer::Ok : Services::Answer::Cancel};
         const char* actions[] = {"mnEffaceJournee", "mnEffacerScores", "mnEffaceEquipes"};
         Trigger(sheet, QString::fromLatin1(actions[qAbs(s.a) % 3]));
@@ -733,10 +845,16 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::SheetSwap: {
-        Bring(sheet);
-        services_.answers = {s.b ? Services::Answer::Ok : Services::Answer::Cancel};
-        Trigger(sheet, QStringLiteral("MnPermuter"));
+        if (!Bring(sheet))
+            break;
+        // Saved before the question: a refused save is told first, and its
+        // message takes the first answer.
+        const qsizetype refusedBefore = m.refusedFiles.size();
         m.WriteDay(m.day);
+        services_.answers = {s.b ? Services::Answer::Ok : Services::Answer::Cancel};
+        if (m.refusedFiles.size() > refusedBefore)
+            services_.answers.prepend(Services::Answer::Ok);
+        Trigger(sheet, QStringLiteral("MnPermuter"));
         if (s.b) {
             const DayRecord b = m.buffer;
             auto team = [&](int slot) {
@@ -753,7 +871,8 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::SheetReturnLeg: {
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         const int target = s.a == 0 ? 0 : 1 + (qAbs(s.a) - 1) % m.LastDay();
         if (target)
             services_.inputs = {QString::number(target)};
@@ -761,6 +880,7 @@ void Walker::Play(const Step& s)
         services_.answers = {Services::Answer::Yes};
         Trigger(sheet, QStringLiteral("mnCopier"));
         if (target && m.SaveEdits()) {
+            const DayRecord onTarget = DecodeDay(RecordAt(m.DayFile(), target, kDayRecordSize));
             const DayRecord b = m.buffer;
             auto team = [&](int slot) {
                 const int t = b.Teams(slot);
@@ -773,13 +893,17 @@ void Walker::Play(const Step& s)
                 m.screen.score[size_t(h)].clear();
             }
             m.screen.date.clear();
+            // From here the controls show the target day: refused, the copy
+            // stays as edits of that day.
             m.day = target;
+            m.saved = m.ScreenOf(onTarget);
             m.WriteDay(target);
         }
         break;
     }
     case Cmd::SheetLock: {
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         Trigger(sheet, s.a ? QStringLiteral("mnOui") : QStringLiteral("MNnom"));
         m.dateEnabled = !s.a;
         for (int k = 0; k < m.Teams(); ++k)
@@ -787,19 +911,22 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::SheetStandings:
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         Key(sheet, Qt::Key_F9);
         if (m.SaveShownDay())
             m.Activate(FormName::Standings);
         break;
     case Cmd::SheetTeamResults:
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         Key(sheet, Qt::Key_F8);
         if (m.SaveShownDay())
             m.Activate(FormName::TeamChoice);
         break;
     case Cmd::SheetEvolution:
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         Trigger(sheet, QStringLiteral("mnEvol"));
         if (m.SaveShownDay()) {
             m.evolutionDays = m.LastDay();
@@ -807,36 +934,45 @@ void Walker::Play(const Step& s)
         }
         break;
     case Cmd::SheetStatistics:
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         Trigger(sheet, QStringLiteral("mnstats"));
         if (m.SaveShownDay())
             m.Activate(FormName::Statistics);
         break;
     case Cmd::SheetDiary:
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         Trigger(sheet, QStringLiteral("mnequipe"));
         if (m.SaveShownDay()) {
             m.ReadDay(1);
+            m.Colour();
             m.Activate(diary);
         }
         break;
     case Cmd::SheetLeague:
-        Bring(sheet);
+        if (!Bring(sheet))
+            break;
         Key(sheet, Qt::Key_F6);
-        if (m.SaveEdits()) {
+        // The day typed on the sheet and the match typed on the diary window
+        // are saved first; a refused save keeps both, and the league.
+        if (m.SaveEdits() && m.SaveMatch()) {
+            m.LeaveLeague();
             m.Activate(FormName::Selection);
             Settle();
             OpenLeague(qAbs(s.a) % kLeagueCount);
         }
         break;
     case Cmd::StandingsRetour:
-        Bring(FormName::Standings);
+        if (!Bring(FormName::Standings))
+            break;
         Trigger(FormName::Standings, QStringLiteral("mnquitter"));
         m.Hide(FormName::Standings);
         m.Activate(sheet);
         break;
     case Cmd::TeamChoice: {
-        Bring(FormName::TeamChoice);
+        if (!Bring(FormName::TeamChoice))
+            break;
         auto* list = In<QListWidget>(FormName::TeamChoice, QStringLiteral("Combo1List"));
         const int team = s.a < 0 ? -1 : s.a % m.Teams();
         if (list && team >= 0 && team < list->count()) {
@@ -851,13 +987,15 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::ResultsRetour:
-        Bring(FormName::TeamResults);
+        if (!Bring(FormName::TeamResults))
+            break;
         Trigger(FormName::TeamResults, QStringLiteral("mnRetour"));
         m.Hide(FormName::TeamResults);
         m.Activate(sheet);
         break;
     case Cmd::EvolutionArrow: {
-        Bring(FormName::Evolution);
+        if (!Bring(FormName::Evolution))
+            break;
         const char* actions[] = {"mnAvant", "mnApres", "mnDebut", "mnDer"};
         const int a = qAbs(s.a) % 4;
         Trigger(FormName::Evolution, QString::fromLatin1(actions[a]));
@@ -866,20 +1004,23 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::EvolutionRetour:
-        Bring(FormName::Evolution);
+        if (!Bring(FormName::Evolution))
+            break;
         Trigger(FormName::Evolution, QStringLiteral("mnRetour"));
         m.Hide(FormName::Evolution);
         m.Activate(sheet);
         break;
     case Cmd::StatisticsRetour:
-        Bring(FormName::Statistics);
+        if (!Bring(FormName::Statistics))
+            break;
         Trigger(FormName::Statistics, QStringLiteral("mnretour"));
         m.Hide(FormName::Statistics);
         m.Activate(sheet);
         break;
 
     case Cmd::MatchNext:
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         Key(diary, Qt::Key_F12);
         if (!m.nextEnabled)
             break;
@@ -889,25 +1030,26 @@ void Walker::Play(const Step& s)
                 m.MoveMatch(m.no + 1);
             break;
         }
-        m.WriteMatch(m.no, m.shown, m.dbuf);
-        m.MoveMatch(m.no + 1);
+        if (m.WriteMatch(m.no, m.shown, m.dbuf))
+            m.MoveMatch(m.no + 1);
         break;
     case Cmd::MatchPrevious:
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         Key(diary, Qt::Key_F11);
-        if (m.no > 1) {
-            m.SaveMatch();
+        if (m.no > 1 && m.SaveMatch())
             m.MoveMatch(m.no - 1);
-        }
         break;
     case Cmd::MatchTeam:
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         Retype(In<QLineEdit>(diary, Indexed(QStringLiteral("equipeA"), s.a % 2)), 12, s.text);
         (s.a % 2 ? m.shown.away : m.shown.home) = s.text.left(12);
         m.nextEnabled = true;
         break;
     case Cmd::MatchScore: {
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         Retype(In<QLineEdit>(diary, Indexed(QStringLiteral("scoreA"), s.a % 2)), 2, s.text);
         QString typed;
         for (QChar c : s.text)
@@ -917,17 +1059,20 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::MatchDate:
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         Retype(In<QLineEdit>(diary, QStringLiteral("dater")), 10, s.text);
         m.shown.date = s.text.left(10);
         break;
     case Cmd::MatchKind:
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         Choose(In<QComboBox>(diary, QStringLiteral("typeDeMatch")), qAbs(s.a) % 3);
         m.shown.kind = qAbs(s.a) % 3;
         break;
     case Cmd::MatchGoals: {
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         const int i = qAbs(s.a) % kRosterSize;
         if (m.rowEnabled[size_t(i)]) {
             Retype(In<QLineEdit>(diary, Indexed(QStringLiteral("butsA"), i)), 1, s.text);
@@ -936,7 +1081,8 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::MatchTick: {
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         const int i = qAbs(s.b) % kRosterSize;
         const int kind = qAbs(s.a) % 4;
         if (m.rowEnabled[size_t(i)]) {
@@ -951,7 +1097,8 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::MatchErase: {
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         const char* actions[] = {"mnMatch", "mnbuts", "mnjoueCartonBlesse"};
         const int a = qAbs(s.a) % 3;
         Trigger(diary, QString::fromUtf8(actions[a]));
@@ -968,17 +1115,20 @@ void Walker::Play(const Step& s)
             after.red.fill(false);
             after.injured.fill(false);
         }
-        m.WriteMatch(m.no, after, buf);
-        m.shown = after;
+        // Shown once stored: refused, the match stays as the file holds it.
+        if (m.WriteMatch(m.no, after, buf))
+            m.shown = after;
         break;
     }
     case Cmd::MatchList:
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         if (s.a == 0)
             Click(diary, QStringLiteral("ListeBT(1)"));
         else
             Key(diary, Qt::Key_F9);
-        m.SaveMatch();
+        if (!m.SaveMatch())
+            break;
         if (m.lines)
             for (int n : m.ListedMatches())
                 m.lines->push_back(n);
@@ -986,45 +1136,51 @@ void Walker::Play(const Step& s)
         m.Activate(FormName::MatchList);
         break;
     case Cmd::MatchPlayers: {
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         const int list = qAbs(s.a) % 5;
         if (s.b)
             Trigger(diary, QString::fromUtf8(kPlayerMenus[list]));
         else
             Click(diary, QString::fromUtf8(kPlayerButtons[list]));
-        m.SaveMatch();
+        if (!m.SaveMatch())
+            break;
         m.Hide(diary);
         m.Activate(PlayerWindow(list));
         break;
     }
     case Cmd::MatchBalance: {
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         const int v = qAbs(s.a) % 4;
         if (s.b)
             Trigger(diary, QString::fromLatin1(kBalanceMenus[v]));
         else
             Click(diary, QString::fromLatin1(kBalanceButtons[v]));
-        m.SaveMatch();
+        if (!m.SaveMatch())
+            break;
         m.Hide(diary);
         m.Activate(FormName::Balance);
         break;
     }
     case Cmd::MatchPlayerBalance: {
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         const int i = qAbs(s.a) % kRosterSize;
         if (auto* label = In<QLabel>(diary, Indexed(QStringLiteral("Label7"), i)))
             QTest::mouseDClick(label, Qt::LeftButton);
-        if (m.rowEnabled[size_t(i)] && !m.shown.names[size_t(i)].trimmed().isEmpty()) {
-            m.SaveMatch();
+        if (m.rowEnabled[size_t(i)] && !m.shown.names[size_t(i)].trimmed().isEmpty() && m.SaveMatch()) {
             m.Hide(diary);
             m.Activate(FormName::Balance);
         }
         break;
     }
     case Cmd::MatchRetour:
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         Click(diary, QStringLiteral("RetourBT"));
-        m.SaveMatch();
+        if (!m.SaveMatch())
+            break;
         m.Hide(diary);
         m.rosterBoxes.fill(QString());
         m.Hide(FormName::Roster);
@@ -1032,7 +1188,8 @@ void Walker::Play(const Step& s)
         m.Activate(sheet);
         break;
     case Cmd::MatchRoster:
-        Bring(diary);
+        if (!Bring(diary))
+            break;
         Trigger(diary, QStringLiteral("mnliste"));
         for (int i = 0; i < kRosterSize; ++i)
             m.rosterBoxes[size_t(i)] = RosterName(m.shown.names[size_t(i)]);
@@ -1040,14 +1197,16 @@ void Walker::Play(const Step& s)
         m.Activate(FormName::Roster);
         break;
     case Cmd::RosterName: {
-        Bring(FormName::Roster);
+        if (!Bring(FormName::Roster))
+            break;
         const int i = qAbs(s.a) % kRosterSize;
         Retype(In<QLineEdit>(FormName::Roster, Indexed(QStringLiteral("noma"), i)), kRosterBoxLength, s.text);
         m.rosterBoxes[size_t(i)] = s.text.left(kRosterBoxLength);
         break;
     }
     case Cmd::RosterSuite: {
-        Bring(FormName::Roster);
+        if (!Bring(FormName::Roster))
+            break;
         Click(FormName::Roster, QStringLiteral("Command1"));
         m.rowEnabled.fill(true);
         std::array<QString, kRosterSize> names;
@@ -1077,7 +1236,13 @@ void Walker::Play(const Step& s)
                 DiaryRecord with = first;
                 for (int i = 0; i < kRosterSize; ++i)
                     with.PlayerName[size_t(i)] = names[size_t(i)];
-                PutRecord(m.DiaryFile(), 1, kDiaryRecordSize, EncodeDiary(with));
+                // Written only when record 1 changes; refused, the roster
+                // window stays with what was typed.
+                if (EncodeDiary(with) != EncodeDiary(first)) {
+                    if (m.Refused("zrd"))
+                        break;
+                    PutRecord(m.DiaryFile(), 1, kDiaryRecordSize, EncodeDiary(with));
+                }
             }
             for (int i = 0; i < kRosterSize; ++i) {
                 m.shown.names[size_t(i)] = names[size_t(i)];
@@ -1090,7 +1255,8 @@ void Walker::Play(const Step& s)
         break;
     }
     case Cmd::ListOpen: {
-        Bring(FormName::MatchList);
+        if (!Bring(FormName::MatchList))
+            break;
         auto* list = In<QListWidget>(FormName::MatchList, QStringLiteral("Listematches"));
         if (!list || list->count() == 0) {
             problem_ = QStringLiteral("the match list shows no line");
@@ -1105,78 +1271,288 @@ void Walker::Play(const Step& s)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         m.startMatch = qMax(1, n);
         // The match chosen is what the diary window shows next, whether it
-        // stayed on screen or not.
-        m.fresh = true;
+        // stayed on screen or not: a match typed there is saved first where
+        // it came from. Refused, the window keeps it.
+        if (m.SaveMatch())
+            m.fresh = true;
         m.Hide(FormName::MatchList);
         m.lines = std::vector<int>{};
         m.Activate(diary);
         break;
     }
     case Cmd::ListRetour:
-        Bring(FormName::MatchList);
+        if (!Bring(FormName::MatchList))
+            break;
         Trigger(FormName::MatchList, QStringLiteral("mnRetour"));
         m.Hide(FormName::MatchList);
         m.lines = std::vector<int>{};
         m.Activate(diary);
         break;
     case Cmd::PlayersName: {
-        Bring(s.text);
+        if (!Bring(s.text))
+            break;
         const QStringList rows = NamedRows(s.text);
         if (rows.isEmpty())
             break;
         auto* label = In<QLabel>(s.text, rows.at(qAbs(s.a) % rows.size()));
+        const QString player = label->text();
         QTest::mouseClick(label, Qt::LeftButton);
+        // A match typed on the diary window left on screen is saved first;
+        // refused, the list stays as it is.
+        if (!m.SaveMatch())
+            break;
         m.Hide(s.text);
         // The player's matches are walked through the diary: the diary
-        // window, on screen or not, shows match startMatch when it next
-        // comes to the front.
-        m.fresh = true;
-        m.lines.reset();
+        // window goes, and shows match startMatch when it comes back.
+        m.Hide(diary);
+        // A name the diary's roster no longer holds (renamed since the list
+        // was made) has no match: no line is added to those the match list
+        // may still show.
+        const DiaryRecord first = DecodeDiary(RecordAt(m.DiaryFile(), 1, kDiaryRecordSize));
+        bool named = !HoldsRoster(first);
+        for (int i = 0; i < kRosterSize; ++i)
+            named = named || RosterCaption(first.PlayerName[size_t(i)]) == player.trimmed();
+        if (named)
+            m.lines.reset();
         m.Activate(FormName::MatchList);
         break;
     }
     case Cmd::PlayersRetour:
-        Bring(s.text);
+        if (!Bring(s.text))
+            break;
         Trigger(s.text, QStringLiteral("mnRetour"));
         m.Hide(s.text);
         m.Activate(diary);
         break;
     case Cmd::BalanceRetour:
-        Bring(FormName::Balance);
+        if (!Bring(FormName::Balance))
+            break;
         Click(FormName::Balance, QStringLiteral("Command1"));
         m.Hide(FormName::Balance);
         m.Activate(diary);
         break;
     case Cmd::Activate: Bring(s.text); break;
+    case Cmd::SheetQuit:
+        if (!Bring(sheet))
+            break;
+        services_.answers = {s.a ? Services::Answer::Yes : Services::Answer::No};
+        Trigger(sheet, QStringLiteral("mnQuitter"));
+        // The day typed and the match typed are saved first; a refused save
+        // keeps the program.
+        if (s.a && m.SaveEdits() && m.SaveMatch())
+            ++m.quits;
+        break;
+    case Cmd::SheetCalendar:
+        if (!Bring(sheet))
+            break;
+        Calendar(s.b != 0);
+        break;
+    case Cmd::MatchChoice: {
+        if (!Bring(diary))
+            break;
+        const int which = qAbs(s.a) % 4;
+        const QStringList& entries = which == 0   ? DiaryLists::Results
+                                     : which == 1 ? DiaryLists::Atmospheres
+                                     : which == 2 ? DiaryLists::Pitches
+                                                  : DiaryLists::Weathers;
+        const int entry = qAbs(s.b) % int(entries.size());
+        Choose(In<QComboBox>(diary, QString::fromLatin1(kChoiceLists[which])), entry);
+        (which == 0 ? m.shown.result : which == 1 ? m.shown.atmosphere : which == 2 ? m.shown.pitch : m.shown.weather) =
+            entry;
+        break;
+    }
+    case Cmd::MatchComment: {
+        if (!Bring(diary))
+            break;
+        auto* box = In<QPlainTextEdit>(diary, QStringLiteral("commentaires"));
+        if (!box) {
+            problem_ = QStringLiteral("the comment box is missing");
+            break;
+        }
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        TypeText(box, s.text);
+        m.shown.comments = s.text.left(kCommentBoxLength);
+        break;
+    }
+    case Cmd::MatchOwnGoals:
+        if (!Bring(diary))
+            break;
+        Retype(In<QLineEdit>(diary, QStringLiteral("butcsc")), kOwnGoalsBoxLength, s.text);
+        m.shown.ownGoals = s.text.left(kOwnGoalsBoxLength);
+        break;
+    case Cmd::SaveLimit:
+        // Every league file is larger than this: each save is refused.
+        LimitFileSize(s.a ? 100 : kNoLimit);
+        m.refuse = s.a != 0;
+        break;
     }
     Settle();
+}
+
+// "&Outils" > the calendar, answered `yes`. The model decides itself which
+// days are to fill and which kept; whether the kept days leave a season is
+// the search's to say, so the model accepts a refusal or a fill, and checks
+// a fill against the rules of a season.
+void Walker::Calendar(bool yes)
+{
+    Model& m = model_;
+    const qsizetype before = services_.messages.size();
+    services_.answers = {yes ? Services::Answer::Yes : Services::Answer::No};
+    Trigger(FormName::Sheet, QStringLiteral("mnCalendrier"));
+    // What was typed on the day shown is saved first.
+    if (!m.SaveEdits())
+        return;
+    const QList<ScriptedServices::Shown> told = services_.messages.mid(before);
+    auto toldStarting = [&](const char* start) {
+        for (const auto& t : told)
+            if (t.text.startsWith(QString::fromUtf8(start)))
+                return true;
+        return false;
+    };
+    const int n = m.Teams();
+    QList<int> kept, filled;
+    std::vector<std::vector<Pairing>> season(size_t(m.LastDay()));
+    bool keptFaulty = false;
+    std::set<Pairing> keptPairings;
+    for (int d = 1; d <= m.LastDay(); ++d) {
+        const Screen day = m.ScreenOf(DecodeDay(RecordAt(m.DayFile(), d, kDayRecordSize)));
+        bool holds = false;
+        for (int k = 0; k < n; ++k)
+            holds = holds || day.team[size_t(k)] >= 0 || !day.score[size_t(k)].trimmed().isEmpty();
+        (holds ? kept : filled) << d;
+        if (!holds)
+            continue;
+        // A kept day that does not pair every team once, or a pairing
+        // played twice, leaves no season.
+        std::set<int> teams;
+        for (int k = 0; k < n; k += 2) {
+            const Pairing p{day.team[size_t(k)], day.team[size_t(k + 1)]};
+            keptFaulty = keptFaulty || p.first < 0 || p.second < 0 || !keptPairings.insert(p).second;
+            teams.insert(p.first);
+            teams.insert(p.second);
+        }
+        keptFaulty = keptFaulty || int(teams.size()) != n;
+    }
+    const QString dayFile = FileOf(m.open, "zrj");
+    const QByteArray real = FileBytes(dir_.filePath(dayFile));
+    if (filled.isEmpty()) {
+        if (!toldStarting("Toutes les journées contiennent déjà"))
+            fault_ = QStringLiteral("calendar: no day to fill, and the user is not told so");
+        return;
+    }
+    const bool refused = toldStarting("Le calendrier ne peut pas être complété");
+    bool asked = false;
+    for (const auto& t : told)
+        asked = asked || t.text.endsWith(QStringLiteral("Voulez-vous générer le calendrier ?"));
+    if (refused) {
+        if (kept.isEmpty())
+            fault_ = QStringLiteral("calendar: refused on a season with no day typed");
+        return;
+    }
+    if (keptFaulty) {
+        fault_ = QStringLiteral("calendar: not refused around kept days that leave no season");
+        return;
+    }
+    if (!asked) {
+        fault_ = QStringLiteral("calendar: neither refused nor asked");
+        return;
+    }
+    if (!yes)
+        return;
+    if (m.Refused("zrj"))
+        return;
+    // The kept days stay byte for byte; the filled days get the pairings,
+    // their dates and blank scores as they were.
+    QByteArray expectedSize = m.DayFile();
+    if (expectedSize.size() < qsizetype(filled.last()) * kDayRecordSize)
+        expectedSize.resize(qsizetype(filled.last()) * kDayRecordSize);
+    if (real.size() != expectedSize.size()) {
+        fault_ = QStringLiteral("calendar: the day file holds %1 bytes, %2 expected")
+                       .arg(real.size())
+                       .arg(expectedSize.size());
+        return;
+    }
+    for (int d = 1; d <= m.LastDay(); ++d) {
+        const QByteArray now = RecordAt(real, d, kDayRecordSize);
+        if (kept.contains(d)) {
+            if (now != RecordAt(m.DayFile(), d, kDayRecordSize))
+                fault_ = QStringLiteral("calendar: kept day %1 changed").arg(d);
+            const Screen is = m.ScreenOf(DecodeDay(now));
+            for (int k = 0; k < n; k += 2)
+                season[size_t(d - 1)].push_back({is.team[size_t(k)], is.team[size_t(k + 1)]});
+            continue;
+        }
+        const Screen was = m.ScreenOf(DecodeDay(RecordAt(m.DayFile(), d, kDayRecordSize)));
+        const Screen is = m.ScreenOf(DecodeDay(now));
+        bool same = is.date.trimmed() == was.date.trimmed();
+        for (int k = 0; k < n; ++k)
+            same = same && is.score[size_t(k)].trimmed() == was.score[size_t(k)].trimmed();
+        if (!same)
+            fault_ = QStringLiteral("calendar: filled day %1 lost its date or scores").arg(d);
+        for (int k = 0; k < n; k += 2)
+            season[size_t(d - 1)].push_back({is.team[size_t(k)], is.team[size_t(k + 1)]});
+    }
+    // Every team once a day, every home/away pairing once in the season.
+    std::map<Pairing, int> played;
+    for (int d = 1; d <= m.LastDay(); ++d) {
+        std::set<int> teams;
+        for (const Pairing& p : season[size_t(d - 1)]) {
+            ++played[p];
+            teams.insert(p.first);
+            teams.insert(p.second);
+        }
+        if (int(teams.size()) != n || teams.count(-1))
+            fault_ = QStringLiteral("calendar: day %1 does not pair every team once").arg(d);
+    }
+    for (int h = 0; h < n; ++h)
+        for (int a = 0; a < n; ++a)
+            if (h != a && played[{h, a}] != 1)
+                fault_ = QStringLiteral("calendar: %1 receives %2 %3 times").arg(h).arg(a).arg(played[{h, a}]);
+    if (!fault_.isEmpty())
+        return;
+    m.DayFile() = real;
+    // The sheet reads its day again as the file now holds it.
+    m.ReadDay(m.day);
+    m.Colour();
+    if (!toldStarting("Le calendrier a été généré dans les journées"))
+        fault_ = QStringLiteral("calendar: filled, and the user is not told so");
 }
 
 QString Walker::Check()
 {
     if (!problem_.isEmpty())
         return QStringLiteral("driver: ") + problem_;
+    if (!fault_.isEmpty())
+        return fault_;
     const Model& m = model_;
-    // Every file of every league, byte for byte.
-    for (int l = 0; l < kLeagueCount; ++l)
-        for (const auto& [ext, bytes] : m.files[size_t(l)]) {
-            const QString name = FileOf(l, ext.toLatin1().constData());
-            const QByteArray real = FileBytes(dir_.filePath(name));
-            if (real != bytes) {
-                QString where;
-                const qsizetype size = ext == QLatin1String("zrd") ? kDiaryRecordSize : kDayRecordSize;
-                for (qsizetype i = 0; i < qMax(real.size(), bytes.size()); ++i)
-                    if (i >= real.size() || i >= bytes.size() || real[i] != bytes[i]) {
-                        where = QStringLiteral("first difference in record %1").arg(i / size + 1);
-                        break;
-                    }
-                return QStringLiteral("file %1: %2 bytes, the model %3; %4")
-                    .arg(name)
-                    .arg(real.size())
-                    .arg(bytes.size())
-                    .arg(where);
-            }
-        }
+    // Asked to end only when the model says so.
+    if (services_.quitCount != m.quits)
+        return QStringLiteral("quit: the program asked to end %1 times, the model %2")
+            .arg(services_.quitCount)
+            .arg(m.quits);
+    // Every refused save told, naming its file, and no other.
+    QStringList refused;
+    const QString refusal = QStringLiteral("Impossible d'écrire dans le fichier ");
+    for (const auto& shown : services_.messages)
+        if (shown.text.startsWith(refusal))
+            refused << shown.text.mid(refusal.size());
+    if (refused != m.refusedFiles)
+        return QStringLiteral("refused saves: told for %1, the model %2")
+            .arg(refused.join(QLatin1Char(',')), m.refusedFiles.join(QLatin1Char(',')));
+    // Nothing else in the folder: no save leaves a file of its own behind,
+    // refused or not. The lock of the league open may stand beside it.
+    std::set<QString> expected;
+    for (int l = 0; l < kLeagueCount; ++l) {
+        for (const auto& file : m.files[size_t(l)])
+            expected.insert(FileOf(l, file.first.toLatin1().constData()));
+        expected.insert(QLatin1Char('.') + FileOf(l, "zrv") + QStringLiteral(".lock"));
+    }
+    for (const QString& name :
+         QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (!expected.count(name))
+            return QStringLiteral("folder: holds %1, which no save should leave").arg(name);
     // The windows on screen, and the one in front.
     std::set<QString> shown;
     for (const QString& w : kWindows)
@@ -1249,10 +1625,26 @@ QString Walker::Check()
                 diff << QStringLiteral("name %1 \"%2\" (model \"%3\")")
                             .arg(i)
                             .arg(In<QLabel>(d, Indexed(QStringLiteral("Label7"), i))->text(), m.shown.names[size_t(i)]);
+            auto ticked = [&](const char* box) {
+                return In<QCheckBox>(d, Indexed(QString::fromLatin1(box), i))->isChecked();
+            };
             if (text(Indexed(QStringLiteral("butsA"), i)) != m.shown.goals[size_t(i)].trimmed() ||
-                In<QCheckBox>(d, Indexed(QStringLiteral("Check1"), i))->isChecked() != m.shown.played[size_t(i)])
+                ticked(kTicks[0]) != m.shown.played[size_t(i)] || ticked(kTicks[1]) != m.shown.yellow[size_t(i)] ||
+                ticked(kTicks[2]) != m.shown.red[size_t(i)] || ticked(kTicks[3]) != m.shown.injured[size_t(i)])
                 diff << QStringLiteral("player %1").arg(i);
         }
+        const int lists[] = {m.shown.result, m.shown.atmosphere, m.shown.pitch, m.shown.weather};
+        for (int l = 0; l < 4; ++l)
+            if (In<QComboBox>(d, QString::fromLatin1(kChoiceLists[l]))->currentIndex() != lists[l])
+                diff << QStringLiteral("list %1 shows entry %2 (model %3)")
+                            .arg(QString::fromLatin1(kChoiceLists[l]))
+                            .arg(In<QComboBox>(d, QString::fromLatin1(kChoiceLists[l]))->currentIndex())
+                            .arg(lists[l]);
+        const QString comments = In<QPlainTextEdit>(d, QStringLiteral("commentaires"))->toPlainText();
+        if (comments.trimmed() != m.shown.comments.trimmed())
+            diff << QStringLiteral("comments \"%1\" (model \"%2\")").arg(comments, m.shown.comments);
+        if (text(QStringLiteral("butcsc")) != m.shown.ownGoals.trimmed())
+            diff << QStringLiteral("own goals \"%1\" (model \"%2\")").arg(text(QStringLiteral("butcsc")), m.shown.ownGoals);
         if (!diff.isEmpty())
             return QStringLiteral("diary window (match %1): %2").arg(m.no).arg(diff.join(QStringLiteral(", ")));
     }
@@ -1285,7 +1677,9 @@ QString Walker::Check()
 const char* const kTeamTexts[] = {"Lyon", "Nice", "Metz", "Paris sg", "Vaillante", "Etoile", "Olympic", "Saint-Malo"};
 const char* const kRosterTexts[] = {"Paul", "PAUL", "Jean", "Zoe", "Remi", "Abcdefghijkl", "Marc", "Lou"};
 const char* const kDates[] = {"01/10/2026", "12/11/2026", "3/3/26", "07/02/2027"};
-const char* const kScoreTexts[] = {"0", "1", "2", "3", "10", "F", "T", "4", "x1", "5"};
+const char* const kScoreTexts[] = {"0", "1", "2", "3", "10", "F", "T", "4", "x1", "5", "f", "t"};
+const char* const kCommentTexts[] = {"Beau jeu", "Très dur, 2 blessés", "", "Arbitre absent"};
+const char* const kOwnGoalTexts[] = {"1", "2", "", "0"};
 
 std::uint32_t Next(std::uint64_t& state)
 {
@@ -1308,7 +1702,7 @@ Step Walker::Generate(std::uint64_t& rng) const
     const QString visibleList[] = {FormName::Scorers, FormName::Cards, FormName::Injured};
     add(8, {Cmd::SheetNext, r(4) == 0});
     add(5, {Cmd::SheetPrevious, r(4) == 0});
-    add(6, {Cmd::SheetScore, 1 + r(18), 0, QString::fromLatin1(kScoreTexts[r(10)])});
+    add(6, {Cmd::SheetScore, 1 + r(18), 0, QString::fromLatin1(kScoreTexts[r(12)])});
     // Mostly a team not yet on the day; a team chosen twice is put right
     // soon, as a user told so does.
     QList<int> unused;
@@ -1334,6 +1728,10 @@ Step Walker::Generate(std::uint64_t& rng) const
     add(1, {Cmd::SheetStatistics});
     add(6, {Cmd::SheetDiary});
     add(2, {Cmd::SheetLeague, r(kLeagueCount)});
+    add(1, {Cmd::SheetQuit, int(r(6) == 0)});
+    add(1, {Cmd::SheetCalendar, 0, r(2)});
+    if (refusals_)
+        add(m.refuse ? 6 : 2, {Cmd::SaveLimit, int(!m.refuse)});
     add(3, {Cmd::StandingsRetour});
     add(3, {Cmd::TeamChoice, r(5) == 0 ? -1 : r(18), r(4)});
     add(3, {Cmd::ResultsRetour});
@@ -1356,6 +1754,9 @@ Step Walker::Generate(std::uint64_t& rng) const
         add(1, {Cmd::MatchPlayerBalance, r(7)});
         add(3, {Cmd::MatchRetour});
         add(2, {Cmd::MatchRoster});
+        add(2, {Cmd::MatchChoice, r(4), r(6)});
+        add(1, {Cmd::MatchComment, 0, 0, QString::fromUtf8(kCommentTexts[r(4)])});
+        add(1, {Cmd::MatchOwnGoals, 0, 0, QString::fromLatin1(kOwnGoalTexts[r(4)])});
     }
     add(3, {Cmd::RosterName, r(7), 0, QString::fromLatin1(kRosterTexts[r(8)])});
     add(4, {Cmd::RosterSuite});
@@ -1477,6 +1878,23 @@ QString Describe(const Step& s)
     case Cmd::PlayersRetour: return s.text + QStringLiteral(": &Retour");
     case Cmd::BalanceRetour: return QStringLiteral("balance sheet: &Retour");
     case Cmd::Activate: return QStringLiteral("click on window ") + s.text + QStringLiteral(" (bring it to the front)");
+    case Cmd::SheetQuit:
+        return QStringLiteral("sheet: Fichier > Quitter, answer %1")
+            .arg(s.a ? QStringLiteral("Oui (the program ends)") : QStringLiteral("Non"));
+    case Cmd::SheetCalendar:
+        return QStringLiteral("sheet: Outils > Générer le calendrier, answer %1")
+            .arg(s.b ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    case Cmd::MatchChoice:
+        return QStringLiteral("diary: choose entry %1 in %2")
+            .arg(s.b)
+            .arg(QStringList{QStringLiteral("Résultat"), QStringLiteral("Ambiance"), QStringLiteral("Terrain"),
+                             QStringLiteral("Climat")}
+                     .at(qAbs(s.a) % 4));
+    case Cmd::MatchComment: return QStringLiteral("diary: replace the comments with ") + t;
+    case Cmd::MatchOwnGoals: return QStringLiteral("diary: type %1 as the own goals").arg(t);
+    case Cmd::SaveLimit:
+        return s.a ? QStringLiteral("(the system refuses every save from now on)")
+                   : QStringLiteral("(the system takes saves again)");
     }
     return {};
 }
@@ -1494,17 +1912,19 @@ QString AsCode(const Step& s)
         "MatchTick",        "MatchErase",         "MatchList",        "MatchPlayers",
         "MatchBalance",     "MatchPlayerBalance", "MatchRetour",      "MatchRoster",
         "RosterName",       "RosterSuite",        "ListOpen",         "ListRetour",
-        "PlayersName",      "PlayersRetour",      "BalanceRetour",    "Activate"};
+        "PlayersName",      "PlayersRetour",      "BalanceRetour",    "Activate",
+        "SheetQuit",        "SheetCalendar",      "MatchChoice",      "MatchComment",
+        "MatchOwnGoals",    "SaveLimit"};
     QString code = QStringLiteral("{Cmd::%1, %2, %3").arg(QString::fromLatin1(kNames[int(s.cmd)])).arg(s.a).arg(s.b);
     if (!s.text.isEmpty())
         code += QStringLiteral(", QStringLiteral(\"%1\")").arg(s.text);
     return code + QLatin1Char('}');
 }
 
-Outcome Replay(const std::vector<Step>& steps)
+Outcome Replay(const std::vector<Step>& steps, bool refusedSaves)
 {
     Outcome out;
-    Walker walker;
+    Walker walker(refusedSaves);
     if (!walker.Start()) {
         out.failed = true;
         out.failure = walker.Check();
@@ -1530,10 +1950,10 @@ Outcome Replay(const std::vector<Step>& steps)
     return out;
 }
 
-Outcome RandomWalk(std::uint64_t seed, int count)
+Outcome RandomWalk(std::uint64_t seed, int count, bool refusedSaves)
 {
     Outcome out;
-    Walker walker;
+    Walker walker(refusedSaves);
     if (!walker.Start()) {
         out.failed = true;
         out.failure = walker.Check();
@@ -1542,7 +1962,7 @@ Outcome RandomWalk(std::uint64_t seed, int count)
     std::uint64_t rng = seed * 0x100000001B3ull + 1;
     // ZORVANE_WALK_VERBOSE=1 prints every step as it is played.
     static const bool verbose = qEnvironmentVariableIntValue("ZORVANE_WALK_VERBOSE") != 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !walker.Ended(); ++i) {
         const Step step = walker.Generate(rng);
         if (verbose)
             std::fprintf(stderr, "seed %llu step %d: %s\n", (unsigned long long)seed, i + 1,
@@ -1568,11 +1988,11 @@ QString FailureKind(const QString& failure)
     return failure.section(QLatin1Char(':'), 0, 0);
 }
 
-std::vector<Step> Shrink(const std::vector<Step>& steps, const QString& failure)
+std::vector<Step> Shrink(const std::vector<Step>& steps, const QString& failure, bool refusedSaves)
 {
     const QString kind = FailureKind(failure);
     auto stillFails = [&](const std::vector<Step>& candidate, std::vector<Step>& kept) {
-        const Outcome o = Replay(candidate);
+        const Outcome o = Replay(candidate, refusedSaves);
         if (!o.failed || FailureKind(o.failure) != kind)
             return false;
         kept = o.played; // the steps that applied, up to the failure

@@ -65,6 +65,16 @@ enum class Cmd {
     BalanceRetour,
     // Another of the program's windows brought to the front: a = which.
     Activate,
+    // Later additions, kept after the others so that the replay cases keep
+    // their meaning.
+    SheetQuit,     // "&Quitter"; a = 1 "Oui" (the walk ends there), 0 "Non"
+    SheetCalendar, // "&Outils" calendar; b = 1 "Oui", 0 "Non"
+    MatchChoice,   // a = 0 result, 1 atmosphere, 2 pitch, 3 weather; b = entry
+    MatchComment,  // text
+    MatchOwnGoals, // text
+    // In a child process only: the system refuses (a = 1) or allows again
+    // (a = 0) every file to grow beyond a few bytes.
+    SaveLimit,
 };
 
 struct Step {
@@ -93,13 +103,15 @@ struct Outcome {
 // Plays `steps` from a fresh program on a fresh folder of three leagues;
 // a step the state does not allow is passed over. Stops at the first
 // difference from the model.
-Outcome Replay(const std::vector<Step>& steps);
+Outcome Replay(const std::vector<Step>& steps, bool refusedSaves = false);
 
-// Generates and plays a walk of `count` steps from `seed`.
-Outcome RandomWalk(std::uint64_t seed, int count);
+// Generates and plays a walk of `count` steps from `seed`. With
+// `refusedSaves` the walk also sets and lifts a limit on the size of the
+// files the process writes (SaveLimit): for a child process only.
+Outcome RandomWalk(std::uint64_t seed, int count, bool refusedSaves = false);
 
 // Shrinks a failing walk: drops steps while it still fails the same check.
-std::vector<Step> Shrink(const std::vector<Step>& steps, const QString& failure);
+std::vector<Step> Shrink(const std::vector<Step>& steps, const QString& failure, bool refusedSaves = false);
 
 // The kind of a failure (which check on which file or window), to shrink
 // towards the same fault.

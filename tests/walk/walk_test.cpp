@@ -3,6 +3,8 @@
 // walks found so far, shrunk, as a table of replays.
 #include "walk/walk.h"
 
+#include "support/childtest.h"
+
 #include <QElapsedTimer>
 #include <QStringList>
 
@@ -37,13 +39,14 @@ QString Steps(const std::vector<Step>& steps)
 
 // Plays walks from `first` on while `more` says so; a failing walk is
 // shrunk (at most `shrinkAtMost` of them) and told as steps to replay.
-QStringList Walks(std::uint64_t first, int steps, int shrinkAtMost, const std::function<bool(int)>& more)
+QStringList Walks(std::uint64_t first, int steps, int shrinkAtMost, const std::function<bool(int)>& more,
+                  bool refusedSaves = false)
 {
     QStringList failures;
     int shrunk = 0;
     for (int i = 0; more(i); ++i) {
         const std::uint64_t seed = first + std::uint64_t(i);
-        const walk::Outcome o = walk::RandomWalk(seed, steps);
+        const walk::Outcome o = walk::RandomWalk(seed, steps, refusedSaves);
         if (!o.failed)
             continue;
         QString report = QStringLiteral("seed %1: after step %2 of %3: %4\n")
@@ -52,8 +55,8 @@ QStringList Walks(std::uint64_t first, int steps, int shrinkAtMost, const std::f
                              .arg(steps)
                              .arg(o.failure);
         if (shrunk++ < shrinkAtMost) {
-            const std::vector<Step> small = walk::Shrink(o.played, o.failure);
-            const walk::Outcome again = walk::Replay(small);
+            const std::vector<Step> small = walk::Shrink(o.played, o.failure, refusedSaves);
+            const walk::Outcome again = walk::Replay(small, refusedSaves);
             report += QStringLiteral("shrunk to %1 steps (%2):\n").arg(small.size()).arg(again.failure) + Steps(small);
         }
         failures << report;
@@ -75,6 +78,25 @@ TEST(Walk, FixedSeeds)
     const QStringList failures = Walks(first, steps, 2, [&](int i) { return i < count; });
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << count << " walks failed:\n"
                                     << qUtf8Printable(failures.join(QLatin1Char('\n')));
+}
+
+// Walks in which the system refuses every save for a while (a limit on the
+// size of the files written, then lifted): each refused save must be told,
+// naming its file, and leave the file's bytes and the typed screen as they
+// were. The limit is the process's own, so these walks run in a child.
+TEST(Walk, DISABLED_RefusedSavesInAChild)
+{
+    const int count = EnvInt("ZORVANE_WALK_REFUSED_COUNT", 30);
+    const int steps = EnvInt("ZORVANE_WALK_STEPS", 50);
+    const std::uint64_t first = std::uint64_t(EnvInt("ZORVANE_WALK_SEED", 1));
+    const QStringList failures = Walks(first, steps, 2, [&](int i) { return i < count; }, true);
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << count << " walks failed:\n"
+                                    << qUtf8Printable(failures.join(QLatin1Char('\n')));
+}
+
+TEST(Walk, RefusedSaves)
+{
+    EXPECT_TRUE(ChildTestPasses("Walk.DISABLED_RefusedSavesInAChild"));
 }
 
 // Walks for as long as ZORVANE_WALK_MINUTES says (scripts/walk.sh), from
@@ -146,43 +168,42 @@ INSTANTIATE_TEST_SUITE_P(
         {"EvolutionLeftOpenAcrossALeagueChange",
          {{Cmd::SheetEvolution}, {Cmd::SheetLeague, 2}, {Cmd::EvolutionArrow, 3}, {Cmd::EvolutionRetour}}},
         // A match chosen in the match list while the diary window stayed on
-        // screen: the window goes on showing match 1 under number 3, and the
-        // next click elsewhere saves match 1 as record 3 (found by seed 37).
+        // screen: the window must show the chosen match at once. It went on
+        // showing match 1 under number 3, and the next click elsewhere saved
+        // match 1 as record 3 (found by seed 37 in 24 steps).
         {"MatchChosenInTheListWhileTheDiaryStaysOnScreen",
          {{Cmd::SheetDiary},
           {Cmd::MatchList, 1},
           {Cmd::SheetDiary},
           {Cmd::ListOpen, 2},
-          {Cmd::Activate, 0, 0, QStringLiteral("feuille3")}},
-         "a match chosen in the match list is overwritten by the match the diary window still shows"},
+          {Cmd::Activate, 0, 0, QStringLiteral("feuille3")}}},
         // A player's matches listed while the diary window stayed on screen:
-        // the walk's end is put into the window, whose next save appends a
-        // copy of the last match (found by seed 87).
+        // the window must go. The walk's end was put into the window, whose
+        // next save appended a copy of the last match (found by seed 87 in 32
+        // steps).
         {"PlayersMatchesListedWhileTheDiaryStaysOnScreen",
          {{Cmd::SheetDiary},
           {Cmd::MatchPlayers, 3, 1},
           {Cmd::SheetDiary},
           {Cmd::PlayersName, 3, 0, QStringLiteral("carton")},
           {Cmd::ListRetour},
-          {Cmd::Activate, 0, 0, QStringLiteral("feuille3")}},
-         "the last match is appended a second time"},
-        // The roster window left open across a league change: "&Suite" writes
-        // the names into the next league's diary (found by seed 150).
+          {Cmd::Activate, 0, 0, QStringLiteral("feuille3")}}},
+        // The roster window left open across a league change: "&Suite" wrote
+        // the names into the next league's diary (found by seed 150); the
+        // window now goes with the league.
         {"RosterLeftOpenAcrossALeagueChange",
          {{Cmd::SheetDiary},
           {Cmd::MatchRoster},
           {Cmd::SheetLeague, 2},
           {Cmd::RosterName, 3, 0, QStringLiteral("Lou")},
-          {Cmd::RosterSuite}},
-         "a roster window left open across a league change writes into the next league's diary"},
-        // The names typed into that roster window reach the next league's
+          {Cmd::RosterSuite}}},
+        // The names typed into that roster window reached the next league's
         // diary window, and its first save (found by seed 128).
         {"RosterNamesOfTheLeagueLeftShownInTheNext",
          {{Cmd::SheetDiary},
           {Cmd::MatchRoster},
           {Cmd::RosterName, 1, 0, QStringLiteral("Jean")},
           {Cmd::SheetLeague, 1},
-          {Cmd::MatchRetour}},
-         "the roster typed for one league is applied to the diary of the league opened next"},
+          {Cmd::MatchRetour}}},
     }),
     [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });

@@ -54,11 +54,15 @@ struct LeagueSpec {
     int daysTyped;
     int matches;  // diary matches
     int erasedAt; // a match erased with "Le matche " (0: none)
+    // The days typed are days of a season (each team once, no pairing
+    // twice), around which the calendar can fill the others; otherwise
+    // they pair the same teams again and the calendar refuses.
+    bool season = false;
 };
 
 constexpr LeagueSpec kLeagues[] = {
     {"NORD", "Vaillante", 10, 3, 3, 0},
-    {"SUD", "Etoile", 14, 2, 2, 0},
+    {"SUD", "Etoile", 14, 2, 2, 0, true},
     {"EST", "Olympic", 18, 4, 4, 3},
 };
 constexpr int kLeagueCount = 3;
@@ -76,13 +80,22 @@ QStringList TeamNamesOf(const LeagueSpec& spec)
     return names;
 }
 
-DayRecord TypedDay(int teams, int day)
+DayRecord TypedDay(int teams, int day, bool season)
 {
     QList<int> pairings;
     QStringList scores;
     static const char* const kScores[] = {"2", "0", "1", "1", "3", "F", "0", "4", "T", "2", "  ", "1"};
     for (int k = 0; k < teams; ++k) {
-        pairings << (k + day) % teams;
+        if (!season) {
+            pairings << (k + day) % teams;
+        } else {
+            // The circle: the last team stays, the others turn by one a day.
+            const int m = k / 2;
+            const int r = teams - 1;
+            const int a = m == 0 ? r : (day + m) % r;
+            const int b = m == 0 ? day % r : (day - m + r) % r;
+            pairings << (k % 2 == 0 ? a : b);
+        }
         scores << QString::fromLatin1(kScores[(k * 7 + day * 3) % 12]);
     }
     return MakeDay(QStringLiteral("%1/09/2026").arg(day * 7, 2, 10, QLatin1Char('0')), pairings, scores);
@@ -103,7 +116,7 @@ void WriteLeague(const QString& folder, const LeagueSpec& spec)
     WriteBytes(base + QStringLiteral(".zrv"), EncodeLeague(MakeLeague(TeamNamesOf(spec))));
     QByteArray days;
     for (int d = 1; d <= spec.daysTyped; ++d)
-        days += EncodeDay(TypedDay(spec.teams, d));
+        days += EncodeDay(TypedDay(spec.teams, d, spec.season));
     WriteBytes(base + QStringLiteral(".zrj"), days);
     const QString club = QString::fromLatin1(spec.club);
     const char* const opponents[] = {"Lyon", "Nice", "Metz", "Brest", "Caen"};
@@ -451,6 +464,8 @@ public:
     ~Walker();
     // "&Quitter" was answered "Oui": nothing more is done.
     bool Ended() const { return model_.quits > 0; }
+    int CalendarsFilled() const { return calendarsFilled_; }
+    int CalendarsRefused() const { return calendarsRefused_; }
 
     bool Start();
     // Whether the state allows the step (a step of a shrunk walk may no
@@ -507,6 +522,8 @@ private:
     QString problem_; // a driver step that could not be done
     QString fault_;   // what the program did wrong within a step
     bool refusals_ = false;
+    int calendarsFilled_ = 0;
+    int calendarsRefused_ = 0;
 };
 
 Walker::Walker(bool refusals) : refusals_(refusals)
@@ -1447,6 +1464,7 @@ void Walker::Calendar(bool yes)
     for (const auto& t : told)
         asked = asked || t.text.endsWith(QStringLiteral("Voulez-vous générer le calendrier ?"));
     if (refused) {
+        ++calendarsRefused_;
         if (kept.isEmpty())
             fault_ = QStringLiteral("calendar: refused on a season with no day typed");
         return;
@@ -1513,6 +1531,7 @@ void Walker::Calendar(bool yes)
     if (!fault_.isEmpty())
         return;
     m.DayFile() = real;
+    ++calendarsFilled_;
     // The sheet reads its day again as the file now holds it.
     m.ReadDay(m.day);
     m.Colour();
@@ -1944,9 +1963,11 @@ Outcome Replay(const std::vector<Step>& steps, bool refusedSaves)
             out.failed = true;
             out.failedAt = int(i);
             out.failure = diff;
-            return out;
+            break;
         }
     }
+    out.calendarsFilled = walker.CalendarsFilled();
+    out.calendarsRefused = walker.CalendarsRefused();
     return out;
 }
 
@@ -1977,9 +1998,11 @@ Outcome RandomWalk(std::uint64_t seed, int count, bool refusedSaves)
             out.failed = true;
             out.failedAt = i;
             out.failure = diff;
-            return out;
+            break;
         }
     }
+    out.calendarsFilled = walker.CalendarsFilled();
+    out.calendarsRefused = walker.CalendarsRefused();
     return out;
 }
 

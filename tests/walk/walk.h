@@ -98,6 +98,9 @@ struct Outcome {
     QString failure;   // what differed
     // The steps played (generated walks), the ones skipped excluded.
     std::vector<Step> played;
+    // The calendars of "&Outils" written, and refused around the days kept.
+    int calendarsFilled = 0;
+    int calendarsRefused = 0;
 };
 
 // Plays `steps` from a fresh program on a fresh folder of three leagues;

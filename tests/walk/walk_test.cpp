@@ -44,9 +44,14 @@ QStringList Walks(std::uint64_t first, int steps, int shrinkAtMost, const std::f
 {
     QStringList failures;
     int shrunk = 0;
-    for (int i = 0; more(i); ++i) {
+    int filled = 0;
+    int refused = 0;
+    int i = 0;
+    for (; more(i); ++i) {
         const std::uint64_t seed = first + std::uint64_t(i);
         const walk::Outcome o = walk::RandomWalk(seed, steps, refusedSaves);
+        filled += o.calendarsFilled;
+        refused += o.calendarsRefused;
         if (!o.failed)
             continue;
         QString report = QStringLiteral("seed %1: after step %2 of %3: %4\n")
@@ -62,6 +67,8 @@ QStringList Walks(std::uint64_t first, int steps, int shrinkAtMost, const std::f
         failures << report;
         std::fprintf(stderr, "%s\n", qUtf8Printable(report));
     }
+    std::fprintf(stderr, "%d walks of up to %d steps from seed %llu; calendars written %d, refused %d\n", i, steps,
+                 (unsigned long long)first, filled, refused);
     return failures;
 }
 
@@ -99,6 +106,48 @@ TEST(Walk, RefusedSaves)
     EXPECT_TRUE(ChildTestPasses("Walk.DISABLED_RefusedSavesInAChild"));
 }
 
+// Sequences around refused saves, replayed in a child for the same reason.
+TEST(Walk, DISABLED_RefusedSaveReplaysInAChild)
+{
+    const std::vector<std::pair<const char*, std::vector<Step>>> cases = {
+        // The day typed stays on screen through every command that would
+        // leave it (F12, F6, "&Quitter" "Oui"), each refusal told; once the
+        // system takes saves again, F12 saves it.
+        {"DayTypedKeptThroughRefusals",
+         {{Cmd::SaveLimit, 1},
+          {Cmd::SheetScore, 1, 0, QStringLiteral("3")},
+          {Cmd::SheetNext},
+          {Cmd::SheetLeague, 1},
+          {Cmd::SheetQuit, 1},
+          {Cmd::SheetStandings},
+          {Cmd::SaveLimit, 0},
+          {Cmd::SheetNext}}},
+        // The match typed stays on the diary window: the next match, a click
+        // on the sheet, the list and "&Retour" are refused, each told.
+        {"MatchTypedKeptThroughRefusals",
+         {{Cmd::SheetDiary},
+          {Cmd::SaveLimit, 1},
+          {Cmd::MatchTeam, 0, 0, QStringLiteral("Lyon")},
+          {Cmd::MatchNext},
+          {Cmd::Activate, 0, 0, QStringLiteral("feuille3")},
+          {Cmd::MatchList, 0},
+          {Cmd::MatchRetour},
+          {Cmd::SaveLimit, 0},
+          {Cmd::MatchNext}}},
+        // A calendar answered "Oui" that the system refuses to write.
+        {"CalendarRefusedByTheSystem", {{Cmd::SheetLeague, 1}, {Cmd::SaveLimit, 1}, {Cmd::SheetCalendar, 0, 1}}},
+    };
+    for (const auto& [name, steps] : cases) {
+        const walk::Outcome o = walk::Replay(steps, true);
+        EXPECT_FALSE(o.failed) << name << ": " << qUtf8Printable(o.failure) << "\n" << qUtf8Printable(Steps(steps));
+    }
+}
+
+TEST(Walk, RefusedSaveReplays)
+{
+    EXPECT_TRUE(ChildTestPasses("Walk.DISABLED_RefusedSaveReplaysInAChild"));
+}
+
 // Walks for as long as ZORVANE_WALK_MINUTES says (scripts/walk.sh), from
 // seed ZORVANE_WALK_SEED on; every failing walk is shrunk.
 TEST(Walk, LongRun)
@@ -110,12 +159,8 @@ TEST(Walk, LongRun)
     const std::uint64_t first = std::uint64_t(EnvInt("ZORVANE_WALK_SEED", 1000));
     QElapsedTimer clock;
     clock.start();
-    int walks = 0;
-    const QStringList failures = Walks(first, steps, 1000, [&](int i) {
-        walks = i;
-        return clock.elapsed() < qint64(minutes) * 60000;
-    });
-    std::fprintf(stderr, "%d walks of %d steps from seed %llu\n", walks, steps, (unsigned long long)first);
+    const QStringList failures =
+        Walks(first, steps, 1000, [&](int) { return clock.elapsed() < qint64(minutes) * 60000; });
     EXPECT_TRUE(failures.isEmpty()) << qUtf8Printable(failures.join(QLatin1Char('\n')));
 }
 
@@ -128,6 +173,10 @@ struct ReplayCase {
     const char* name;
     std::vector<Step> steps;
     const char* knownFault = nullptr;
+    // For the calendar's cases: how many calendars the walk must see written
+    // and refused (-1: any).
+    int calendarsFilled = -1;
+    int calendarsRefused = -1;
 };
 
 void PrintTo(const ReplayCase& c, std::ostream* os)
@@ -149,6 +198,12 @@ TEST_P(WalkReplay, PlaysAsTheModelSays)
         FAIL() << "the known fault \"" << c.knownFault << "\" no longer shows: remove its mark";
     }
     EXPECT_FALSE(o.failed) << qUtf8Printable(o.failure) << "\n" << qUtf8Printable(Steps(c.steps));
+    if (c.calendarsFilled >= 0) {
+        EXPECT_EQ(o.calendarsFilled, c.calendarsFilled);
+    }
+    if (c.calendarsRefused >= 0) {
+        EXPECT_EQ(o.calendarsRefused, c.calendarsRefused);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,5 +260,39 @@ INSTANTIATE_TEST_SUITE_P(
           {Cmd::RosterName, 1, 0, QStringLiteral("Jean")},
           {Cmd::SheetLeague, 1},
           {Cmd::MatchRetour}}},
+        // The calendar of "&Outils" fills the days still empty around the
+        // days typed, and the sheet shows its day as the file then holds it.
+        {"CalendarAroundTwoDaysTyped",
+         {{Cmd::SheetLeague, 1}, {Cmd::SheetNext}, {Cmd::SheetCalendar, 0, 1}},
+         nullptr,
+         1,
+         0},
+        // Around days that pair the same teams again, it refuses, whatever
+        // the answer would have been.
+        {"CalendarRefusedAroundDaysThatRepeatAPairing",
+         {{Cmd::SheetCalendar, 0, 1}, {Cmd::SheetCalendar, 0, 0}},
+         nullptr,
+         0,
+         2},
+        // "&Quitter" answered "Non" changes nothing; a forfeit typed in lower
+        // case is saved so by F12, and shown in capitals once coloured.
+        {"QuitAnsweredNonAndALowerCaseForfeit",
+         {{Cmd::SheetScore, 1, 0, QStringLiteral("f")},
+          {Cmd::SheetQuit, 0},
+          {Cmd::SheetNext},
+          {Cmd::SheetScore, 2, 0, QStringLiteral("t")},
+          {Cmd::SheetPrevious}}},
+        // "Oui" saves the day typed and the match typed on the diary window
+        // left on screen, then ends the program: the walk stops there.
+        {"QuitAnsweredOuiSavesWhatWasTyped",
+         {{Cmd::SheetDiary},
+          {Cmd::MatchTeam, 1, 0, QStringLiteral("Paris sg")},
+          {Cmd::MatchChoice, 2, 3},
+          {Cmd::MatchComment, 0, 0, QStringLiteral("Très dur, 2 blessés")},
+          {Cmd::MatchOwnGoals, 0, 0, QStringLiteral("2")},
+          {Cmd::Activate, 0, 0, QStringLiteral("feuille3")},
+          {Cmd::SheetScore, 3, 0, QStringLiteral("t")},
+          {Cmd::SheetQuit, 1},
+          {Cmd::SheetNext}}},
     }),
     [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });

@@ -1546,6 +1546,26 @@ QString Walker::Check()
     if (!fault_.isEmpty())
         return fault_;
     const Model& m = model_;
+    // Every file of every league, byte for byte.
+    for (int l = 0; l < kLeagueCount; ++l)
+        for (const auto& [ext, bytes] : m.files[size_t(l)]) {
+            const QString name = FileOf(l, ext.toLatin1().constData());
+            const QByteArray real = FileBytes(dir_.filePath(name));
+            if (real != bytes) {
+                QString where;
+                const qsizetype size = ext == QLatin1String("zrd") ? kDiaryRecordSize : kDayRecordSize;
+                for (qsizetype i = 0; i < qMax(real.size(), bytes.size()); ++i)
+                    if (i >= real.size() || i >= bytes.size() || real[i] != bytes[i]) {
+                        where = QStringLiteral("first difference in record %1").arg(i / size + 1);
+                        break;
+                    }
+                return QStringLiteral("file %1: %2 bytes, the model %3; %4")
+                    .arg(name)
+                    .arg(real.size())
+                    .arg(bytes.size())
+                    .arg(where);
+            }
+        }
     // Asked to end only when the model says so.
     if (services_.quitCount != m.quits)
         return QStringLiteral("quit: the program asked to end %1 times, the model %2")

@@ -274,6 +274,14 @@ INSTANTIATE_TEST_SUITE_P(
          nullptr,
          0,
          2},
+        // A score typed, then another league: the day typed is saved first,
+        // under its own day and league.
+        {"DayTypedSavedByALeagueChange",
+         {{Cmd::SheetNext},
+          {Cmd::SheetScore, 3, 0, QStringLiteral("4")},
+          {Cmd::SheetLeague, 1},
+          {Cmd::SheetScore, 2, 0, QStringLiteral("f")},
+          {Cmd::SheetLeague, 0}}},
         // "&Quitter" answered "Non" changes nothing; a forfeit typed in lower
         // case is saved so by F12, and shown in capitals once coloured.
         {"QuitAnsweredNonAndALowerCaseForfeit",

@@ -12,9 +12,9 @@
 #include "store/ui/formkit.h"
 #include "store/ui/formnames.h"
 #include "store/ui/forms.h"
+#include "support/childtest.h"
 #include "support/corefixtures.h"
 #include "support/fixtures.h"
-#include "support/childtest.h"
 #include "support/scriptedservices.h"
 
 #include <QAction>
@@ -440,10 +440,10 @@ struct Model {
     // of the league left is hidden.
     void LeaveLeague()
     {
-        for (const QString& w : {FormName::DiaryMatch, FormName::Roster, FormName::MatchList, FormName::Scorers,
-                                 FormName::Cards, FormName::Injured, FormName::Balance, FormName::Standings,
-                                 FormName::TeamChoice, FormName::TeamResults, FormName::Evolution,
-                                 FormName::Statistics})
+        for (const QString& w :
+             {FormName::DiaryMatch, FormName::Roster, FormName::MatchList, FormName::Scorers, FormName::Cards,
+              FormName::Injured, FormName::Balance, FormName::Standings, FormName::TeamChoice, FormName::TeamResults,
+              FormName::Evolution, FormName::Statistics})
             Hide(w);
         shown = ClearedMatch(shown);
         startMatch = 0;
@@ -1374,8 +1374,10 @@ void Walker::Play(const Step& s)
                                                   : DiaryLists::Weathers;
         const int entry = qAbs(s.b) % int(entries.size());
         Choose(In<QComboBox>(diary, QString::fromLatin1(kChoiceLists[which])), entry);
-        (which == 0 ? m.shown.result : which == 1 ? m.shown.atmosphere : which == 2 ? m.shown.pitch : m.shown.weather) =
-            entry;
+        (which == 0   ? m.shown.result
+         : which == 1 ? m.shown.atmosphere
+         : which == 2 ? m.shown.pitch
+                      : m.shown.weather) = entry;
         break;
     }
     case Cmd::MatchComment: {
@@ -1488,8 +1490,8 @@ void Walker::Calendar(bool yes)
         expectedSize.resize(qsizetype(filled.last()) * kDayRecordSize);
     if (real.size() != expectedSize.size()) {
         fault_ = QStringLiteral("calendar: the day file holds %1 bytes, %2 expected")
-                       .arg(real.size())
-                       .arg(expectedSize.size());
+                     .arg(real.size())
+                     .arg(expectedSize.size());
         return;
     }
     for (int d = 1; d <= m.LastDay(); ++d) {
@@ -1683,7 +1685,8 @@ QString Walker::Check()
         if (comments.trimmed() != m.shown.comments.trimmed())
             diff << QStringLiteral("comments \"%1\" (model \"%2\")").arg(comments, m.shown.comments);
         if (text(QStringLiteral("butcsc")) != m.shown.ownGoals.trimmed())
-            diff << QStringLiteral("own goals \"%1\" (model \"%2\")").arg(text(QStringLiteral("butcsc")), m.shown.ownGoals);
+            diff << QStringLiteral("own goals \"%1\" (model \"%2\")")
+                        .arg(text(QStringLiteral("butcsc")), m.shown.ownGoals);
         if (!diff.isEmpty())
             return QStringLiteral("diary window (match %1): %2").arg(m.no).arg(diff.join(QStringLiteral(", ")));
     }
@@ -1941,19 +1944,16 @@ QString Describe(const Step& s)
 QString AsCode(const Step& s)
 {
     static const char* const kNames[] = {
-        "SheetNext",        "SheetPrevious",      "SheetScore",       "SheetTeam",
-        "SheetDate",        "SheetErase",         "SheetSwap",        "SheetReturnLeg",
-        "SheetLock",        "SheetStandings",     "SheetTeamResults", "SheetEvolution",
-        "SheetStatistics",  "SheetDiary",         "SheetLeague",      "StandingsRetour",
-        "TeamChoice",       "ResultsRetour",      "EvolutionArrow",   "EvolutionRetour",
-        "StatisticsRetour", "MatchNext",          "MatchPrevious",    "MatchTeam",
-        "MatchScore",       "MatchDate",          "MatchKind",        "MatchGoals",
-        "MatchTick",        "MatchErase",         "MatchList",        "MatchPlayers",
-        "MatchBalance",     "MatchPlayerBalance", "MatchRetour",      "MatchRoster",
-        "RosterName",       "RosterSuite",        "ListOpen",         "ListRetour",
-        "PlayersName",      "PlayersRetour",      "BalanceRetour",    "Activate",
-        "SheetQuit",        "SheetCalendar",      "MatchChoice",      "MatchComment",
-        "MatchOwnGoals",    "SaveLimit"};
+        "SheetNext",        "SheetPrevious",  "SheetScore",      "SheetTeam",          "SheetDate",
+        "SheetErase",       "SheetSwap",      "SheetReturnLeg",  "SheetLock",          "SheetStandings",
+        "SheetTeamResults", "SheetEvolution", "SheetStatistics", "SheetDiary",         "SheetLeague",
+        "StandingsRetour",  "TeamChoice",     "ResultsRetour",   "EvolutionArrow",     "EvolutionRetour",
+        "StatisticsRetour", "MatchNext",      "MatchPrevious",   "MatchTeam",          "MatchScore",
+        "MatchDate",        "MatchKind",      "MatchGoals",      "MatchTick",          "MatchErase",
+        "MatchList",        "MatchPlayers",   "MatchBalance",    "MatchPlayerBalance", "MatchRetour",
+        "MatchRoster",      "RosterName",     "RosterSuite",     "ListOpen",           "ListRetour",
+        "PlayersName",      "PlayersRetour",  "BalanceRetour",   "Activate",           "SheetQuit",
+        "SheetCalendar",    "MatchChoice",    "MatchComment",    "MatchOwnGoals",      "SaveLimit"};
     QString code = QStringLiteral("{Cmd::%1, %2, %3").arg(QString::fromLatin1(kNames[int(s.cmd)])).arg(s.a).arg(s.b);
     if (!s.text.isEmpty())
         code += QStringLiteral(", QStringLiteral(\"%1\")").arg(s.text);

@@ -96,7 +96,8 @@ TEST(Walk, DISABLED_RefusedSavesInAChild)
     const int count = EnvInt("ZORVANE_WALK_REFUSED_COUNT", 30);
     const int steps = EnvInt("ZORVANE_WALK_STEPS", 50);
     const std::uint64_t first = std::uint64_t(EnvInt("ZORVANE_WALK_SEED", 1));
-    const QStringList failures = Walks(first, steps, 2, [&](int i) { return i < count; }, true);
+    const QStringList failures = Walks(
+        first, steps, 2, [&](int i) { return i < count; }, true);
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << count << " walks failed:\n"
                                     << qUtf8Printable(failures.join(QLatin1Char('\n')));
 }

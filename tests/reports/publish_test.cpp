@@ -1545,6 +1545,25 @@ TEST_F(PublishTest, APdfRemovesTheLeftoversOfItsKilledSaves)
         EXPECT_EQ(FileBytes(Path(name.toUtf8().constData())), QByteArray("à moi")) << name.toStdString();
 }
 
+// A PDF reached through a link is saved where the link points, so that is
+// where its killed saves left their files: they go, beside the real file.
+TEST_F(PublishTest, APdfBehindALinkRemovesTheLeftoversBesideTheFileItLeadsTo)
+{
+    ASSERT_TRUE(QDir().mkpath(Path("vrai")));
+    WriteBytes(Path("vrai/classement.pdf"), "ancien");
+    ASSERT_TRUE(QFile::link(Path("vrai/classement.pdf"), Path("lien.pdf")));
+    const QStringList kept = {QStringLiteral("vrai/autre.pdf.zorvane-tmp-AbC123"), QStringLiteral("lien.pdf.bak"),
+                              QStringLiteral("vrai/classement.pdf.bak")};
+    for (const QString& name : kept + QStringList{QStringLiteral("vrai/classement.pdf.zorvane-tmp-AbC123")})
+        WriteBytes(Path(name.toUtf8().constData()), "à moi");
+    ASSERT_EQ(Run(QStringLiteral("classement LIGUE --pdf ") + Path("lien.pdf")).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(Path("vrai/classement.pdf.zorvane-tmp-AbC123")));
+    EXPECT_TRUE(QFileInfo(Path("lien.pdf")).isSymLink());
+    EXPECT_TRUE(FileBytes(Path("vrai/classement.pdf")).startsWith("%PDF"));
+    for (const QString& name : kept)
+        EXPECT_EQ(FileBytes(Path(name.toUtf8().constData())), QByteArray("à moi")) << name.toStdString();
+}
+
 TEST(PublishLimits, PdfUnderAFileSizeLimitKeepsTheOldFile)
 {
     EXPECT_TRUE(ChildTestPasses("PublishLimits.DISABLED_PdfUnderAFileSizeLimit"));

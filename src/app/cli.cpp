@@ -165,15 +165,19 @@ int PrintAfterWriting(const QString& text, const QString& dayFile, const QList<i
                 1);
 }
 
-// Removes what saves of the match-day file killed before their rename left
-// beside it (and beside the file a link points to), once the league's lock
-// is held: no save of another program is then under way.
-void RemoveDayFileLeftovers(const QString& dayFile)
+// Removes what saves of the match-day file of `league` killed before their
+// rename left, once the league's lock is held. The lock is named after the
+// league's real file: it keeps away the saves of the day file beside that
+// file, and of no other. A day file that links elsewhere (another league's,
+// whose program may be saving it now) is cleaned only beside its name.
+void RemoveDayFileLeftovers(const QString& dayFile, const QString& league)
 {
     RecordFile::RemoveSaveLeftovers(dayFile);
     const QFileInfo info(dayFile);
-    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
-        RecordFile::RemoveSaveLeftovers(info.canonicalFilePath());
+    const QString real = info.canonicalFilePath();
+    const QString realLeague = QFileInfo(league).canonicalFilePath();
+    if (info.isSymLink() && !real.isEmpty() && !realLeague.isEmpty() && real == DayFileNameOf(realLeague))
+        RecordFile::RemoveSaveLeftovers(real);
 }
 
 // Where a report goes: the aligned table or CSV (`format`), a web page
@@ -633,7 +637,7 @@ int Calendar(QStringList args, Output format)
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
         return o.error;
-    RemoveDayFileLeftovers(o.league.dayFile);
+    RemoveDayFileLeftovers(o.league.dayFile, args.at(0));
     const CalendarFill fill = FillCalendar(o.season, seed, o.clubs);
     if (!fill.refusal.isEmpty())
         return Fail(fill.refusal.join(QLatin1Char('\n')), 1);
@@ -704,7 +708,7 @@ int Import(QStringList args, Output format)
     const OpenedSeason o = OpenSeason(args.at(0));
     if (o.error)
         return o.error;
-    RemoveDayFileLeftovers(o.league.dayFile);
+    RemoveDayFileLeftovers(o.league.dayFile, args.at(0));
     const QString csvPath = args.at(1);
     if (RecordFile::KindOf(csvPath) != RecordFile::Kind::Regular)
         return Fail(QStringLiteral("Fichier introuvable : ") + PrintableText(csvPath), 1);

@@ -4,6 +4,7 @@
 #include "store/texts.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
@@ -144,8 +145,13 @@ void PaintReport(QPainter& p, const Report& report, const QRectF& page)
 QString WriteReportPdf(const Report& report, const QString& path)
 {
     const QString failed = QStringLiteral("Impossible d'écrire le fichier ") + PrintableText(path);
-    // A save killed before its rename left its temporary file beside the PDF.
+    // A save killed before its rename left its temporary file beside the PDF,
+    // or, for a PDF reached through a link, beside the file it leads to:
+    // saves go where the link points.
     RecordFile::RemoveSaveLeftovers(path);
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        RecordFile::RemoveSaveLeftovers(info.canonicalFilePath());
     // The page is drawn in memory, then saved whole as every file of the
     // program is: a disk that fills up is told, and the old PDF stays.
     QByteArray bytes;

@@ -56,6 +56,19 @@ const char* const kSiteStyle = "body { margin: 0.5em; }\n"
                                "svg { display: block; max-width: 100%; height: auto; margin: 0 auto; }\n"
                                "pre { white-space: pre; margin: 0; }\n";
 
+// What every page of the site begins with, up to its title; then, after
+// the style, what opens its body, up to its heading's text. Every version
+// of the program has written them so: a page that has both is one of its
+// pages.
+const char* const kPageHead = "<!DOCTYPE html>\n"
+                              "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"fr\" xml:lang=\"fr\">\n"
+                              "<head>\n"
+                              "<meta charset=\"utf-8\"/>\n"
+                              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
+                              "<title>";
+const char* const kPageBody = "</style>\n</head>\n<body>\n<h1>";
+const char* const kPageEnd = "</body>\n</html>\n";
+
 QString Link(const QString& target, const QString& text)
 {
     return QStringLiteral("<a href=\"") + HtmlEscaped(target) + QStringLiteral("\">") + HtmlEscaped(text) +
@@ -85,15 +98,11 @@ QString TeamHeading(const QString& club, int index)
 QByteArray SitePageBytes(const QString& title, const QStringList& subtitles, const std::vector<SitePage>& links,
                          const QString& current, const QString& body, const QString& style)
 {
-    QString out = QStringLiteral("<!DOCTYPE html>\n"
-                                 "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"fr\" xml:lang=\"fr\">\n"
-                                 "<head>\n"
-                                 "<meta charset=\"utf-8\"/>\n"
-                                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n");
-    out += QStringLiteral("<title>") + HtmlEscaped(title) + QStringLiteral("</title>\n");
+    QString out = QString::fromLatin1(kPageHead);
+    out += HtmlEscaped(title) + QStringLiteral("</title>\n");
     out += QStringLiteral("<style>\n") + HtmlReportStyle(Report{}) + style + QString::fromLatin1(kSiteStyle) +
-           QStringLiteral("</style>\n</head>\n<body>\n");
-    out += QStringLiteral("<h1>") + HtmlEscaped(title) + QStringLiteral("</h1>\n");
+           QString::fromLatin1(kPageBody);
+    out += HtmlEscaped(title) + QStringLiteral("</h1>\n");
     for (const QString& line : subtitles)
         if (!line.trimmed().isEmpty())
             out += QStringLiteral("<h2>") + HtmlEscaped(line) + QStringLiteral("</h2>\n");
@@ -103,7 +112,7 @@ QByteArray SitePageBytes(const QString& title, const QStringList& subtitles, con
                                     : Link(page.name, page.heading);
         out += QLatin1Char('\n');
     }
-    out += QStringLiteral("</nav>\n") + body + QStringLiteral("</body>\n</html>\n");
+    out += QStringLiteral("</nav>\n") + body + QString::fromLatin1(kPageEnd);
     return out.toUtf8();
 }
 
@@ -270,7 +279,8 @@ std::vector<SitePage> SitePages(const SiteSources& sources)
 
 namespace {
 
-// Why a file operation failed, in the user's words.
+// Why a file operation failed, in the user's words: never the system's own
+// English text.
 QString Reason(int error)
 {
     switch (error) {
@@ -280,10 +290,26 @@ QString Reason(int error)
     case ENOSPC:
     case EDQUOT: return QStringLiteral("le disque est plein");
     case EFBIG: return QStringLiteral("fichier trop grand");
-    case ENOTDIR:
-    case EEXIST: return QStringLiteral("ce n'est pas un dossier");
-    case EWOULDBLOCK: return QStringLiteral("une autre publication est en cours à côté de ce dossier");
-    default: return QString::fromLocal8Bit(std::strerror(error));
+    case ENOTDIR: return QStringLiteral("ce n'est pas un dossier");
+    case EEXIST: return QStringLiteral("un fichier de ce nom vient d'y apparaître");
+    case EWOULDBLOCK: return QStringLiteral("une autre publication de ce site est en cours");
+    case EBUSY: return QStringLiteral("le dossier est occupé par le système");
+    case ENOENT: return QStringLiteral("le dossier ou le fichier a disparu");
+    case EIO: return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
+    case ENAMETOOLONG: return QStringLiteral("le nom est trop long");
+    case ELOOP: return QStringLiteral("trop de liens symboliques à suivre");
+    case EXDEV: return QStringLiteral("le fichier est sur un autre disque");
+    case ENOTEMPTY: return QStringLiteral("le dossier n'est pas vide");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("trop de fichiers ouverts");
+    case ENOMEM: return QStringLiteral("mémoire insuffisante");
+    case ETXTBSY: return QStringLiteral("le fichier est en cours d'utilisation");
+    case EINVAL:
+    case ENOSYS:
+    case EOPNOTSUPP: return QStringLiteral("ce disque ne permet pas cette opération");
+    case ENOLCK: return QStringLiteral("ce disque ne permet pas de verrouiller le dossier");
+    case 0: return QStringLiteral("cause inconnue");
+    default: return QStringLiteral("erreur du système n° %1").arg(error);
     }
 }
 
@@ -310,6 +336,14 @@ Native Join(const Native& folder, const Native& name)
 QString Shown(const Native& name)
 {
     return PrintableText(QFile::decodeName(name));
+}
+
+QString Shown(const QList<Native>& names)
+{
+    QStringList shown;
+    for (const Native& name : names)
+        shown << Shown(name);
+    return shown.join(QStringLiteral(", "));
 }
 
 // What lies at `path`, links not followed; false when nothing does.
@@ -362,23 +396,38 @@ bool MoveNoReplace(const Native& from, const Native& to)
 
 // True for the names a site of this program may give a page, whatever the
 // league: the fixed pages and every team's page.
-bool IsSitePageName(const QString& name)
+bool IsSitePageName(const Native& name)
 {
-    static const QStringList fixed = {kIndex, kEvolution, kStatistics, kDiaryMatches, kDiaryPlayers, kDiaryBalance};
+    static const QList<Native> fixed = {kIndex.toLatin1(),        kEvolution.toLatin1(),    kStatistics.toLatin1(),
+                                        kDiaryMatches.toLatin1(), kDiaryPlayers.toLatin1(), kDiaryBalance.toLatin1()};
     if (fixed.contains(name))
         return true;
     static const QRegularExpression team(QStringLiteral("^equipe-(\\d+)\\.html$"));
-    const QRegularExpressionMatch m = team.match(name);
+    const QString text = QString::fromLatin1(name);
+    const QRegularExpressionMatch m = team.match(text);
     if (!m.hasMatch())
         return false;
     bool ok = false;
     const int number = m.captured(1).toInt(&ok);
-    return ok && number >= 1 && TeamPageName(number - 1) == name;
+    return ok && number >= 1 && TeamPageName(number - 1) == text;
 }
 
-// The site's list of its own files, kept in its folder: the pages the last
-// publication wrote there. Only these, and the list itself, are ever
-// replaced or removed; every other file of the folder is the user's.
+// True for `prefix` followed by the six letters or digits of mkdtemp and
+// mkstemp.
+bool IsLeftoverName(const Native& name, const Native& prefix)
+{
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// The site's list of its own files, kept in its folder. Only these, and
+// the list itself, are ever replaced or removed; every other file of the
+// folder is the user's. While pages are moved in, it names the old pages
+// and the new ones together: at every moment, each file of the site that
+// the program owns is on it.
 const Native kManifestName = ".zorvane-site";
 const Native kManifestHeader = "# zorvane-cli publier : les pages de ce site, qu'il remplace à chaque publication";
 // The most a list of pages takes; a bigger file by that name is not one.
@@ -388,13 +437,14 @@ struct Manifest {
     bool present = false; // a list is there
     bool valid = true;    // and reads as one
     QSet<Native> pages;
+    Native bytes; // as it is on disk
 };
 
-Native ManifestBytes(const std::vector<SitePage>& pages)
+Native ManifestBytes(const QList<Native>& pages)
 {
     Native bytes = kManifestHeader + '\n';
-    for (const SitePage& page : pages)
-        bytes += QFile::encodeName(page.name) + '\n';
+    for (const Native& page : pages)
+        bytes += page + '\n';
     return bytes;
 }
 
@@ -419,11 +469,12 @@ Manifest ReadManifest(const Native& folder)
     for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
         // Only a page's name: a list that names anything else (a path, the
         // user's notes) is not the program's and removes nothing.
-        if (!IsSitePageName(QString::fromLatin1(lines.at(i))))
+        if (!IsSitePageName(lines.at(i)))
             return m;
         m.pages.insert(lines.at(i));
     }
     m.valid = true;
+    m.bytes = bytes;
     return m;
 }
 
@@ -434,6 +485,23 @@ bool Owned(const Native& folder, const Native& name, const Manifest& manifest)
     const bool listed = name == kManifestName ? manifest.present && manifest.valid : manifest.pages.contains(name);
     struct stat st;
     return listed && Look(Join(folder, name), st) && S_ISREG(st.st_mode);
+}
+
+// The largest page this program writes is some tens of kilobytes.
+constexpr qint64 kPageMax = 4 * 1024 * 1024;
+
+// True for a page as this program writes it: the head, the site's own
+// style closing the head, the end. A site published before its folder held
+// the list of its pages is known by them; a user's own page is not.
+bool IsPageOfThisProgram(const Native& path)
+{
+    struct stat st;
+    if (!Look(path, st) || !S_ISREG(st.st_mode) || st.st_size > kPageMax)
+        return false;
+    bool readable = false;
+    const QByteArray bytes = RecordFile::ReadPrefix(QFile::decodeName(path), kPageMax + 1, &readable);
+    return readable && bytes.startsWith(kPageHead) && bytes.endsWith(kPageEnd) &&
+           bytes.contains(QByteArray(kSiteStyle) + kPageBody);
 }
 
 // Removes what saves of the site's own files killed before their rename
@@ -447,16 +515,14 @@ void RemoveSaveLeftovers(const Native& folder, const Manifest& manifest)
 }
 
 // Carries what is not the site's own from `from` into `to`, never replacing
-// anything there; what could not be moved stays in `from` and is named.
-QStringList CarryOver(const Native& from, const Native& to, const Manifest& manifest)
+// anything there; what could not be moved stays in `from`.
+void CarryOver(const Native& from, const Native& to, const Manifest& manifest)
 {
-    QStringList stayed;
     std::vector<Native> names;
     NamesIn(from, names);
     for (const Native& name : names)
-        if (!Owned(from, name, manifest) && !MoveNoReplace(Join(from, name), Join(to, name)))
-            stayed << Shown(name);
-    return stayed;
+        if (!Owned(from, name, manifest))
+            MoveNoReplace(Join(from, name), Join(to, name));
 }
 
 // Removes the site's own files from `folder` (and what saves of them killed
@@ -475,145 +541,56 @@ void RemoveSiteFolder(const Native& folder, const Manifest& manifest)
     ::rmdir(folder.constData());
 }
 
-// True for `prefix` followed by the six letters or digits of mkdtemp.
-bool IsLeftoverName(const Native& name, const Native& prefix)
+// The folder inside the site where a publication builds its new pages
+// before moving them into place: ".zorvane-publier-XXXXXX". It is on the
+// site's own disk, so that each move is one rename.
+const Native kStagingPrefix = ".zorvane-publier-";
+const Native kSaveMark = ".zorvane-tmp-";
+
+// Removes a staging folder: the pages in it (never moved into place, so
+// copies of nothing) and what their saves left, then the folder once empty.
+// Nothing else in it is touched.
+void RemoveStaging(const Native& folder)
 {
-    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+    std::vector<Native> names;
+    NamesIn(folder, names);
+    Manifest pages;
+    for (const Native& name : names) {
+        // A page's own name, or that of the save of a page killed before
+        // its rename: "equipe-01.html.zorvane-tmp-XXXXXX".
+        const qsizetype saved = name.size() - 6 - kSaveMark.size();
+        const Native page = saved > 0 && IsLeftoverName(name, name.left(saved) + kSaveMark) ? name.left(saved) : name;
+        if (IsSitePageName(page))
+            pages.pages.insert(page);
+    }
+    pages.present = false; // no list of its own: none is ever written there
+    RemoveSiteFolder(folder, pages);
+}
+
+// True for a file protected by chattr (immutable, append only): a page of
+// the site that is would fail half-way, when it is replaced or removed.
+bool Protected(const Native& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
-}
-
-// The folders a publication builds the new site in, beside the old one:
-// ".SITE.zorvane-publier-XXXXXX".
-Native StagingPrefix(const Native& base)
-{
-    return '.' + base + ".zorvane-publier-";
-}
-
-// Removes what killed publications of `target` left. Beside it: folders
-// holding a site being built (its list written first, then its pages) or the
-// old site just swapped out; the site's own files go, anything else is the
-// user's and goes back into the site. Inside it: the folders where earlier
-// versions staged pages, holding only pages. Only real folders named
-// exactly so are looked into, links never followed; nothing of the user's
-// is ever removed.
-void TidyLeftovers(const Native& parent, const Native& base, const Native& target)
-{
-    std::vector<Native> names;
-    NamesIn(parent, names);
-    struct stat st;
-    for (const Native& name : names) {
-        const Native leftover = Join(parent, name);
-        if (!IsLeftoverName(name, StagingPrefix(base)) || !Look(leftover, st) || !S_ISDIR(st.st_mode))
-            continue;
-        const Manifest manifest = ReadManifest(leftover);
-        RemoveSaveLeftovers(leftover, manifest);
-        std::vector<Native> inside;
-        NamesIn(leftover, inside);
-        const bool userFiles =
-            std::any_of(inside.begin(), inside.end(), [&](const Native& n) { return !Owned(leftover, n, manifest); });
-        if (userFiles && !Look(target, st))
-            ::mkdir(target.constData(), 0777);
-        if (userFiles)
-            CarryOver(leftover, target, manifest);
-        RemoveSiteFolder(leftover, manifest);
-    }
-    if (!NamesIn(target, names))
-        return;
-    Manifest pagesOnly;
-    for (const Native& name : names) {
-        const Native leftover = Join(target, name);
-        if (!IsLeftoverName(name, ".zorvane-publier-") || !Look(leftover, st) || !S_ISDIR(st.st_mode))
-            continue;
-        std::vector<Native> inside;
-        NamesIn(leftover, inside);
-        for (const Native& page : inside)
-            if (IsSitePageName(QString::fromLatin1(page)))
-                pagesOnly.pages.insert(page);
-        RemoveSiteFolder(leftover, pagesOnly);
-    }
-}
-
-// A user's entry that would block the swap or be lost in it: one that
-// cannot leave the old folder (another file system mounted there, a folder
-// we may not write, a file protected by chattr). The reason, else empty.
-QString Immovable(const Native& path, const struct stat& folder)
-{
-    struct stat st;
-    if (!Look(path, st))
-        return {};
-    if (st.st_dev != folder.st_dev)
-        return QStringLiteral("un autre disque y est monté");
-    if (S_ISDIR(st.st_mode) && ::access(path.constData(), W_OK) != 0)
-        return QStringLiteral("ce dossier n'est pas modifiable");
-    if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) {
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd >= 0) {
-            int flags = 0;
-            const bool got = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-            ::close(fd);
-            if (got && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)))
-                return QStringLiteral("il est protégé contre les modifications");
-        }
-    }
-    return {};
-}
-
-// What the folder `target` holds before a site replaces it, checked before
-// anything is written: the refusal, else empty.
-QString CheckFolder(const QString& folder, const Native& target, const std::vector<SitePage>& pages, Manifest& manifest)
-{
-    manifest = ReadManifest(target);
-    if (!manifest.valid)
-        return Failure(folder, QStringLiteral("le fichier ") + Shown(kManifestName) +
-                                   QStringLiteral(" n'est pas la liste des pages d'un site publié ; rien n'a été "
-                                                  "écrit"));
-    if (::access(target.constData(), W_OK) != 0)
-        return Failure(folder, errno);
-    struct stat folderStat;
-    if (!Look(target, folderStat))
-        return Failure(folder, errno);
-    QSet<Native> written;
-    for (const SitePage& page : pages)
-        written.insert(QFile::encodeName(page.name));
-    std::vector<Native> names;
-    if (!NamesIn(target, names))
-        return Failure(folder, errno);
-    for (const Native& name : names) {
-        const Native path = Join(target, name);
-        if (Owned(target, name, manifest)) {
-            // The old pages go with the old folder: a protected one would stay.
-            if (!Immovable(path, folderStat).isEmpty())
-                return Failure(folder, QStringLiteral("la page ") + Shown(name) +
-                                           QStringLiteral(" est protégée contre les modifications ; rien n'a été "
-                                                          "écrit"));
-            continue;
-        }
-        if (written.contains(name))
-            return Failure(folder, QStringLiteral("le fichier ") + Shown(name) +
-                                       QStringLiteral(" n'a pas été écrit par une publication du site : il ne sera "
-                                                      "pas remplacé ; déplacez-le ou choisissez un autre dossier "
-                                                      "(rien n'a été écrit)"));
-        const QString why = Immovable(path, folderStat);
-        if (!why.isEmpty())
-            return Failure(folder, Shown(name) + QStringLiteral(" ne peut pas être gardé dans le nouveau site : ") +
-                                       why + QStringLiteral(" (rien n'a été écrit)"));
-    }
-    return {};
+    int flags = 0;
+    const bool got = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    ::close(fd);
+    return got && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL));
 }
 
 // Holds an exclusive lock on a folder for as long as it lives.
 class FolderLock {
 public:
-    // errno when the lock could not be taken, else 0.
-    int Take(const Native& folder)
+    // errno when the lock could not be taken, else 0. Without `wait`, a lock
+    // held by another process is EWOULDBLOCK at once.
+    int Take(const Native& folder, bool wait)
     {
         fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0)
             return errno;
-        return ::flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        return ::flock(fd_, LOCK_EX | (wait ? 0 : LOCK_NB)) == 0 ? 0 : errno;
     }
     ~FolderLock()
     {
@@ -625,8 +602,171 @@ private:
     int fd_ = -1;
 };
 
-// The site being built, removed with what it holds unless it was put in
-// place.
+// Puts back what the earlier way of publishing left beside a site when it
+// was killed: it built the new site in ".SITE.zorvane-publier-XXXXXX" beside
+// the folder and swapped the two, or, where the disk cannot swap, set the
+// old folder aside under such a name before renaming the new one in. When
+// the site itself is missing, the set-aside old site (the one holding the
+// user's files), else a complete site, takes its place again; from the
+// others the user's files go back into the site and the pages are removed.
+// Only real folders named exactly so are looked into, links never followed.
+void PutBackLeftoversBeside(const Native& parent, const Native& base, const Native& target)
+{
+    const Native prefix = '.' + base + ".zorvane-publier-";
+    std::vector<Native> found;
+    struct stat st;
+    const auto find = [&] {
+        std::vector<Native> names;
+        NamesIn(parent, names);
+        found.clear();
+        for (const Native& name : names)
+            if (IsLeftoverName(name, prefix) && Look(Join(parent, name), st) && S_ISDIR(st.st_mode))
+                found.push_back(Join(parent, name));
+    };
+    find();
+    if (found.empty())
+        return;
+    // One at a time beside a site, as the earlier way was: a run of it still
+    // at work is waited for, and what it leaves looked at afresh.
+    FolderLock lock;
+    lock.Take(parent, true);
+    find();
+    struct Leftover {
+        Native path;
+        Manifest manifest;
+        bool userFiles = false;
+        bool complete = false;
+    };
+    std::vector<Leftover> leftovers;
+    for (const Native& path : found) {
+        Leftover l{path, ReadManifest(path)};
+        RemoveSaveLeftovers(path, l.manifest);
+        std::vector<Native> inside;
+        NamesIn(path, inside);
+        l.userFiles =
+            std::any_of(inside.begin(), inside.end(), [&](const Native& n) { return !Owned(path, n, l.manifest); });
+        l.complete = l.manifest.present && l.manifest.valid && !l.manifest.pages.isEmpty() &&
+                     std::all_of(l.manifest.pages.begin(), l.manifest.pages.end(),
+                                 [&](const Native& n) { return Owned(path, n, l.manifest); });
+        leftovers.push_back(l);
+    }
+    if (!Look(target, st)) {
+        auto back = std::find_if(leftovers.begin(), leftovers.end(), [](const Leftover& l) { return l.userFiles; });
+        if (back == leftovers.end())
+            back = std::find_if(leftovers.begin(), leftovers.end(), [](const Leftover& l) { return l.complete; });
+        if (back != leftovers.end() && MoveNoReplace(back->path, target)) {
+            leftovers.erase(back);
+            SyncFolder(parent);
+        }
+    }
+    for (const Leftover& l : leftovers) {
+        if (l.userFiles && Look(target, st) && S_ISDIR(st.st_mode))
+            CarryOver(l.path, target, l.manifest);
+        RemoveSiteFolder(l.path, l.manifest);
+    }
+}
+
+// Removes the staging folders that killed publications left inside the
+// site, and what saves of its list killed before their rename left.
+void RemoveLeftoversInside(const Native& target)
+{
+    std::vector<Native> names;
+    NamesIn(target, names);
+    struct stat st;
+    for (const Native& name : names)
+        if (IsLeftoverName(name, kStagingPrefix) && Look(Join(target, name), st) && S_ISDIR(st.st_mode))
+            RemoveStaging(Join(target, name));
+    RecordFile::RemoveSaveLeftovers(QFile::decodeName(Join(target, kManifestName)));
+}
+
+// "le fichier X n'a pas" or "les fichiers X, Y n'ont pas": `one` and `many`
+// hold what follows the names.
+QString Named(const char* one, const char* many, const QList<Native>& names)
+{
+    return names.size() == 1 ? QStringLiteral("le fichier ") + Shown(names) + QString::fromUtf8(one)
+                             : QStringLiteral("les fichiers ") + Shown(names) + QString::fromUtf8(many);
+}
+
+// What the folder `target` holds before the new pages go in: the refusal,
+// else empty. `owned` gets the site's own pages there now.
+QString CheckFolder(const QString& folder, const Native& target, const std::vector<SitePage>& pages, Manifest& manifest,
+                    QSet<Native>& owned)
+{
+    manifest = ReadManifest(target);
+    if (!manifest.valid)
+        return Failure(folder, QStringLiteral("le fichier ") + Shown(kManifestName) +
+                                   QStringLiteral(" n'est pas la liste des pages d'un site publié ; rien n'a été "
+                                                  "écrit"));
+    QSet<Native> written;
+    for (const SitePage& page : pages)
+        written.insert(QFile::encodeName(page.name));
+    std::vector<Native> names;
+    if (!NamesIn(target, names))
+        return Failure(folder, errno);
+    QList<Native> theirs, locked;
+    for (const Native& name : names) {
+        if (name == kManifestName)
+            continue;
+        const Native path = Join(target, name);
+        // A folder published before it kept its list: the pages this
+        // publication writes that the program wrote are its own.
+        if (Owned(target, name, manifest) ||
+            (!manifest.present && written.contains(name) && IsPageOfThisProgram(path))) {
+            owned.insert(name);
+            if (Protected(path))
+                locked << name;
+        } else if (written.contains(name)) {
+            theirs << name;
+        }
+    }
+    if (!theirs.isEmpty())
+        return Failure(folder, Named(" n'a pas été écrit par une publication du site : il ne sera pas remplacé ; "
+                                     "déplacez-le ou choisissez un autre dossier (rien n'a été écrit)",
+                                     " n'ont pas été écrits par une publication du site : ils ne seront pas "
+                                     "remplacés ; déplacez-les ou choisissez un autre dossier (rien n'a été écrit)",
+                                     theirs));
+    if (!locked.isEmpty())
+        return Failure(folder,
+                       (locked.size() == 1
+                            ? QStringLiteral("la page ") + Shown(locked) + QStringLiteral(" est protégée")
+                            : QStringLiteral("les pages ") + Shown(locked) + QStringLiteral(" sont protégées")) +
+                           QStringLiteral(" contre les modifications ; rien n'a été écrit"));
+    return {};
+}
+
+// Fault injection for tests.
+SiteStepHook& StepHook()
+{
+    static SiteStepHook hook;
+    return hook;
+}
+
+// False, errno set, when the test's hook makes this step fail.
+bool StepAllowed(const Native& name)
+{
+    if (StepHook() && !StepHook()(QFile::decodeName(name))) {
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+// Saves the site's list naming `pages`, through the checked save; nothing
+// is written when it already says so.
+bool SaveList(const Native& target, const QList<Native>& pages, Manifest& manifest)
+{
+    const Native bytes = ManifestBytes(pages);
+    if (manifest.present && manifest.valid && manifest.bytes == bytes)
+        return true;
+    if (!StepAllowed(kManifestName) || !RecordFile::ReplaceWhole(QFile::decodeName(Join(target, kManifestName)), bytes))
+        return false;
+    manifest.present = true;
+    manifest.valid = true;
+    manifest.bytes = bytes;
+    return true;
+}
+
+// The staging folder inside the site, removed with the pages left in it.
 class Staging {
 public:
     bool Make(const Native& pattern)
@@ -638,34 +778,64 @@ public:
         return true;
     }
     const Native& Path() const { return path_; }
-    void Release() { path_.clear(); }
     ~Staging()
     {
         if (!path_.isEmpty())
-            RemoveSiteFolder(path_, ReadManifest(path_));
+            RemoveStaging(path_);
     }
 
 private:
     Native path_;
 };
 
-mode_t NewFolderMode()
+// A folder made for the site, removed again when the site could not be
+// written into it and it is still empty.
+class MadeFolder {
+public:
+    void Made(const Native& path) { path_ = path; }
+    void Keep() { path_.clear(); }
+    ~MadeFolder()
+    {
+        if (!path_.isEmpty())
+            ::rmdir(path_.constData());
+    }
+
+private:
+    Native path_;
+};
+
+// The message of a publication stopped while its pages were moved in: which
+// page failed and why, then exactly which pages are new, which are still
+// those of the last publication, which are not there yet.
+QString HalfPublished(const QString& folder, const Native& failed, bool removing, int error, const QList<Native>& fresh,
+                      const QList<Native>& old, const QList<Native>& missing)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0777 & ~mask;
+    QString text =
+        (removing ? QStringLiteral("l'ancienne page ") + Shown(failed) + QStringLiteral(" n'a pas pu être retirée (")
+                  : QStringLiteral("la page ") + Shown(failed) + QStringLiteral(" n'a pas pu être mise en place (")) +
+        Reason(error) + QStringLiteral(") ; le site n'est publié qu'en partie.");
+    if (!fresh.isEmpty())
+        text += QStringLiteral("\nPages nouvelles : ") + Shown(fresh);
+    if (!old.isEmpty())
+        text += QStringLiteral("\nPages encore de la publication précédente : ") + Shown(old);
+    if (!missing.isEmpty())
+        text += QStringLiteral("\nPages pas encore écrites : ") + Shown(missing);
+    return Failure(folder, text + QStringLiteral("\nPubliez à nouveau pour compléter le site."));
 }
 
 } // namespace
+
+void SetSiteStepHook(SiteStepHook hook)
+{
+    StepHook() = std::move(hook);
+}
 
 QString WriteSite(const QString& folder, const std::vector<SitePage>& pages)
 {
     if (folder.isEmpty())
         return QStringLiteral("Le nom du dossier du site est vide : indiquez le dossier où publier le championnat.");
-    // "www/site/" names the folder "www/site": without cleaning, its name
-    // would be empty and the site built inside the folder it replaces. A
-    // folder reached through a link is replaced where the link points, and
-    // the link stays.
+    // "www/site/" names the folder "www/site". A folder reached through a
+    // link is written where the link points, and the link stays.
     QFileInfo info(QDir::cleanPath(folder));
     if (info.isSymLink()) {
         if (!info.exists())
@@ -674,82 +844,109 @@ QString WriteSite(const QString& folder, const std::vector<SitePage>& pages)
     }
     const Native target = QFile::encodeName(info.absoluteFilePath());
     const QString parentPath = info.absolutePath();
-    const Native parent = QFile::encodeName(parentPath);
-    const Native base = QFile::encodeName(info.fileName());
     struct stat st;
     if (Look(target, st) && !S_ISDIR(st.st_mode))
         return Failure(folder, ENOTDIR);
-    if (!QDir().mkpath(parentPath))
-        return Failure(folder, QFileInfo(parentPath).exists() ? ENOTDIR : EACCES);
-    // One publication at a time beside a site: the leftovers below are a
-    // killed run's, never those of a run still at work.
-    FolderLock lock;
-    if (const int error = lock.Take(parent))
-        return Failure(folder, error);
-    TidyLeftovers(parent, base, target);
+    PutBackLeftoversBeside(QFile::encodeName(parentPath), QFile::encodeName(info.fileName()), target);
 
-    const bool exists = Look(target, st);
-    if (exists && !S_ISDIR(st.st_mode))
-        return Failure(folder, ENOTDIR);
-    Manifest old;
-    if (exists) {
-        const QString refused = CheckFolder(folder, target, pages, old);
-        if (!refused.isEmpty())
-            return refused;
-    }
-
-    // The new site is built whole beside the old one: its list first, so
-    // that a run killed while building leaves only files the next one knows
-    // as its own, then its pages, each saved and synced.
-    Staging staging;
-    if (!staging.Make(Join(parent, StagingPrefix(base) + "XXXXXX")))
-        return Failure(folder, errno);
-    if (!RecordFile::ReplaceWhole(QFile::decodeName(Join(staging.Path(), kManifestName)), ManifestBytes(pages)))
-        return Failure(folder, errno);
-    for (const SitePage& page : pages)
-        if (!RecordFile::ReplaceWhole(QFile::decodeName(Join(staging.Path(), QFile::encodeName(page.name))),
-                                      page.bytes))
+    // The folder itself is never replaced: it may be a disk mounted there,
+    // belong to someone else, carry its own rights, hold the user's shell;
+    // only what is in it changes. A missing one is made.
+    MadeFolder made;
+    if (!Look(target, st)) {
+        if (!QDir().mkpath(parentPath))
+            return Failure(folder, QFileInfo(parentPath).exists() ? ENOTDIR : EACCES);
+        if (::mkdir(target.constData(), 0777) != 0)
             return Failure(folder, errno);
-    ::chmod(staging.Path().constData(), exists ? st.st_mode & 07777 : NewFolderMode());
+        made.Made(target);
+    }
+    if (!Look(target, st) || !S_ISDIR(st.st_mode))
+        return Failure(folder, ENOTDIR);
+    // One publication of a site at a time: the leftovers below are a killed
+    // run's, never those of a run still at work. A disk that knows no locks
+    // is published without.
+    FolderLock lock;
+    if (const int error = lock.Take(target, false))
+        if (error != ENOLCK && error != EOPNOTSUPP && error != ENOSYS && error != EINVAL)
+            return Failure(folder, error);
+    RemoveLeftoversInside(target);
+
+    Manifest manifest;
+    QSet<Native> owned;
+    if (const QString refused = CheckFolder(folder, target, pages, manifest, owned); !refused.isEmpty())
+        return refused;
+
+    // The new pages are built whole beside the old ones, each saved and
+    // synced; a failure here leaves the site as it was.
+    Staging staging;
+    if (!staging.Make(Join(target, kStagingPrefix + "XXXXXX")))
+        return Failure(folder, errno);
+    QList<Native> names;
+    for (const SitePage& page : pages) {
+        names << QFile::encodeName(page.name);
+        if (!RecordFile::ReplaceWhole(QFile::decodeName(Join(staging.Path(), names.last())), page.bytes))
+            return Failure(folder, errno);
+    }
     SyncFolder(staging.Path());
 
-    if (!exists) {
-        if (!MoveNoReplace(staging.Path(), target))
-            return Failure(folder, errno);
-        staging.Release();
-        SyncFolder(parent);
-        return {};
-    }
-    // The swap: the new folder takes the old one's name in one step, and
-    // the old one, now beside it under the building name, gives back the
-    // user's files, then goes. A file system that cannot swap sets the old
-    // folder aside first; a run killed in between leaves both beside the
-    // site's name, and the next run puts the user's files back.
-    Native aside = staging.Path();
-    if (::renameat2(AT_FDCWD, staging.Path().constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0) {
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-            return Failure(folder, errno);
-        Staging oldAside;
-        if (!oldAside.Make(Join(parent, StagingPrefix(base) + "XXXXXX")))
-            return Failure(folder, errno);
-        if (::rename(target.constData(), oldAside.Path().constData()) != 0)
-            return Failure(folder, errno);
-        if (::rename(staging.Path().constData(), target.constData()) != 0) {
-            const int error = errno;
-            ::rename(oldAside.Path().constData(), target.constData());
-            oldAside.Release();
-            return Failure(folder, error);
+    // The list names the old pages and the new ones before any moves: a kill
+    // from here on leaves every page of the site on it, each either old or
+    // new, and the next publication completes the site.
+    QList<Native> leaving;
+    for (const Native& name : owned)
+        if (!names.contains(name))
+            leaving << name;
+    std::sort(leaving.begin(), leaving.end());
+    if (!SaveList(target, names + leaving, manifest))
+        return Failure(folder, errno);
+
+    // Each new page takes its place in one rename; then the old pages the
+    // new site has not go. A page that cannot move in stops nothing: the
+    // site is left as close to the new one as it can be.
+    QList<Native> fresh, old, missing;
+    Native failed;
+    bool removing = false;
+    int error = 0;
+    for (const Native& name : names) {
+        const Native from = Join(staging.Path(), name);
+        const Native to = Join(target, name);
+        // A name not the site's is never replaced, even one that appeared
+        // since the folder was looked at.
+        if (StepAllowed(name) &&
+            (owned.contains(name) ? ::rename(from.constData(), to.constData()) == 0 : MoveNoReplace(from, to))) {
+            fresh << name;
+            continue;
         }
-        aside = oldAside.Path();
-        oldAside.Release();
+        if (!error) {
+            error = errno;
+            failed = name;
+        }
+        (owned.contains(name) ? old : missing) << name;
     }
-    staging.Release();
-    SyncFolder(parent);
-    const QStringList stayed = CarryOver(aside, target, old);
-    if (!stayed.isEmpty())
-        return Failure(folder, QStringLiteral("le site a été publié, mais ces fichiers sont restés dans le dossier ") +
-                                   Shown(aside) + QStringLiteral(" : ") + stayed.join(QStringLiteral(", ")));
-    RemoveSiteFolder(aside, old);
+    for (const Native& name : leaving) {
+        // Pages still old may link to them: they stay until every new page
+        // is in.
+        if (fresh.size() < names.size()) {
+            old << name;
+            continue;
+        }
+        if (StepAllowed(name) && (::unlink(Join(target, name).constData()) == 0 || errno == ENOENT))
+            continue;
+        if (!error) {
+            error = errno;
+            failed = name;
+            removing = true;
+        }
+        old << name;
+    }
     SyncFolder(target);
+    made.Keep();
+    if (error)
+        return HalfPublished(folder, failed, removing, error, fresh, old, missing);
+    // The list now names the new pages alone.
+    if (!SaveList(target, names, manifest))
+        return Failure(folder, QStringLiteral("les pages sont publiées, mais la liste des pages du site (") +
+                                   Shown(kManifestName) + QStringLiteral(") n'a pas pu être mise à jour : ") +
+                                   Reason(errno));
     return {};
 }

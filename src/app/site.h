@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // A league published as a small static site: plain HTML5 pages (UTF-8,
@@ -57,19 +58,30 @@ QByteArray SitePageBytes(const QString& title, const QStringList& subtitles, con
 // played (`played` false) have no bar.
 QString PointsChartSvg(const QString& team, const std::vector<int>& points, const std::vector<bool>& played);
 
-// Writes the pages into `folder` as one whole: the new site is built and
-// synced in a folder beside it, every file through the program's checked
-// save, then swapped with the old folder in one step; a failure or a kill
-// at any point leaves the old site whole, never a mix of old and new pages.
+// Writes the pages into `folder`, every file through the program's checked
+// save. The folder itself is kept (its owner, rights, the disk mounted
+// there); a missing one is made. The new pages are built and synced in a
+// hidden folder inside it (".zorvane-publier-XXXXXX"), then each takes its
+// place in one rename and the old pages the new site has not are removed.
 //
 // The site owns only the files it wrote: their list is kept in the folder
-// (".zorvane-site"). A file of the folder not on the list is the user's and
-// is never replaced or removed: one that has a page's name, or that could
-// not be carried into the new folder (protected, another disk mounted
-// there), is refused, named, before anything is written; the others
-// (notes, photos, the user's own pages) are carried over into the new
-// folder. A missing folder is created. What killed publications left beside
-// the folder (or inside it, by earlier versions) is removed first, the
-// user's files among it put back. The empty string on success, else what
-// went wrong, in French.
+// (".zorvane-site"). A file of the folder not on it is the user's and is
+// never replaced, moved or removed; one that has the name of a page to
+// write is refused, named, before anything is written, unless the folder
+// has no list and the file is a page this program wrote (a site published
+// before the list was kept). While pages move in, the list names the old
+// ones and the new ones: a kill at any moment leaves each page old or new,
+// every one of them on the list, and the next publication completes the
+// site. A page that could not take its place is told with exactly which
+// pages are new and which are still old. What killed publications left
+// (inside the folder, or beside it from the earlier way of publishing, the
+// user's files and a whole site put back) is removed first. The empty
+// string on success, else what went wrong, in French.
 QString WriteSite(const QString& folder, const std::vector<SitePage>& pages);
+
+// Fault injection for tests: asked before each change a publication makes
+// in the site's folder once its new pages are built (its list saved, a page
+// moved into place, an old page removed), with the file's name; that change
+// fails, as a refused rename would, when it returns false.
+using SiteStepHook = std::function<bool(const QString& name)>;
+void SetSiteStepHook(SiteStepHook hook);

@@ -20,19 +20,26 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <functional>
+#include <grp.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -126,6 +133,15 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         league_ = WriteLeague(dir_.path(), QStringLiteral("ETE"), HostileTeams());
+    }
+    // The toolkit cannot remove a file whose name is not UTF-8: the folder
+    // goes here, byte names and all.
+    void TearDown() override
+    {
+        ::nftw(
+            QFile::encodeName(dir_.path()).constData(),
+            [](const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }, 16,
+            FTW_DEPTH | FTW_PHYS);
     }
     QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
     CliRun Run(const QString& line) const
@@ -607,7 +623,7 @@ TEST(PublishSequence, TwoLeaguesOneAfterTheOther)
         EXPECT_TRUE(everything.contains(team.toUpper().toUtf8())) << team.toStdString();
 }
 
-// --- the site's own files, the swap, the leftovers ---------------------------
+// --- the site's own files, the leftovers ------------------------------------
 
 // Every entry under `folder`, hidden ones too, links not followed: a file
 // with its bytes, a folder as such, a link with where it points.
@@ -673,8 +689,9 @@ QMap<QByteArray, QByteArray> UserTree(const QMap<QByteArray, QByteArray>& tree)
 }
 
 // A folder the user filled himself (no list of the site's files): the site
-// goes in only when it would touch none of them, and then carries them all
-// over; a page name among them is refused, named, before anything is written.
+// goes in only when it would touch none of them, and leaves them all where
+// they are; a page name among them is refused, named, before anything is
+// written.
 TEST_F(PublishTest, TheUsersFilesAreNeverReplacedNorRemoved)
 {
     const QString site = Path("site");
@@ -808,7 +825,11 @@ struct MidwayCase {
 
 class SiteFailsMidwayTest : public PublishTest, public ::testing::WithParamInterface<MidwayCase> {
 protected:
-    void TearDown() override { RecordFile::SetFaultHook({}); }
+    void TearDown() override
+    {
+        RecordFile::SetFaultHook({});
+        PublishTest::TearDown();
+    }
 };
 
 TEST_P(SiteFailsMidwayTest, TheOldSiteStaysWhole)
@@ -839,16 +860,17 @@ INSTANTIATE_TEST_SUITE_P(Pages, SiteFailsMidwayTest,
                                            MidwayCase{"equipe-06.html", RecordFile::SaveStep::Commit},
                                            MidwayCase{"equipe-12.html", RecordFile::SaveStep::Commit}));
 
-// A page or a user's file made immutable: refused before anything is
-// written, named; the site stays as it was.
+// A page made immutable: refused before anything is written, named; the
+// site stays as it was. A user's file made immutable is never touched: the
+// site is published beside it.
 struct ImmutableCase {
     const char* name;
-    const char* message; // what the refusal says after "dans le dossier SITE : "
+    const char* message; // what the refusal says after "dans le dossier SITE : ", empty when published
 };
 
 class ImmutableInSiteTest : public PublishTest, public ::testing::WithParamInterface<ImmutableCase> {};
 
-TEST_P(ImmutableInSiteTest, RefusedAndNamed)
+TEST_P(ImmutableInSiteTest, PageRefusedAndNamedUsersFileKept)
 {
     const QString site = Path("site");
     ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
@@ -856,11 +878,20 @@ TEST_P(ImmutableInSiteTest, RefusedAndNamed)
     ImmutableFile locked(site + QLatin1Char('/') + QString::fromLatin1(GetParam().name));
     if (!locked.Made())
         GTEST_SKIP() << "chattr +i n'est pas permis ici";
+    const QString other = WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(12), false);
     const QMap<QByteArray, QByteArray> start = TreeBytes(dir_.path());
-    const CliRun run = Run(QStringLiteral("publier LIGUE ") + site);
+    const QMap<QByteArray, QByteArray> own = UserTree(TreeBytes(site));
+    const CliRun run = Cli({QStringLiteral("publier"), other, site});
+    const QString message = QString::fromUtf8(GetParam().message);
+    if (message.isEmpty()) {
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(UserTree(TreeBytes(site)), own);
+        EXPECT_TRUE(FileBytes(site + QStringLiteral("/index.html")).contains("COUPE D&#39;HIVER"));
+        return;
+    }
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, QStringLiteral("Impossible de publier le championnat dans le dossier ") + site +
-                           QStringLiteral(" : ") + QString::fromUtf8(GetParam().message) + QLatin1Char('\n'));
+                           QStringLiteral(" : ") + message + QLatin1Char('\n'));
     EXPECT_EQ(TreeBytes(dir_.path()), start);
 }
 
@@ -868,8 +899,7 @@ INSTANTIATE_TEST_SUITE_P(
     Protected, ImmutableInSiteTest,
     ::testing::Values(ImmutableCase{"equipe-03.html", "la page equipe-03.html est protégée contre les modifications ; "
                                                       "rien n'a été écrit"},
-                      ImmutableCase{"notes.txt", "notes.txt ne peut pas être gardé dans le nouveau site : il est "
-                                                 "protégé contre les modifications (rien n'a été écrit)"}));
+                      ImmutableCase{"notes.txt", ""}));
 
 // What killed publications left, made by hand: a new site half built beside
 // the folder, an old one swapped out before the user's files went back, a
@@ -948,6 +978,429 @@ TEST_F(PublishTest, LeftoversOfKilledRunsAreRemovedNothingElse)
     EXPECT_FALSE(inSite.contains(".zorvane-publier-a1b2c3"));
     EXPECT_NE(inSite.value("index.html"), QByteArray("ancien"));
 }
+
+// --- the folder kept, the pages moved in, the leftovers ----------------------
+
+// The pages of a league of `teams` whose match days are those of `league`,
+// as the site writes them.
+std::vector<SitePage> PagesOf(const QStringList& teams, const QString& league)
+{
+    SiteSources sources;
+    sources.league = MakeLeague(teams);
+    sources.season = ComputeSeason(sources.league, league.chopped(1) + QLatin1Char('j')).value;
+    return SitePages(sources);
+}
+
+QMap<QByteArray, QByteArray> BytesOf(const std::vector<SitePage>& pages)
+{
+    QMap<QByteArray, QByteArray> bytes;
+    for (const SitePage& page : pages)
+        bytes.insert(page.name.toUtf8(), page.bytes);
+    return bytes;
+}
+
+// The tree of a site without what a publication keeps for itself (its list,
+// the folder where it builds pages).
+QMap<QByteArray, QByteArray> Published(QMap<QByteArray, QByteArray> tree)
+{
+    tree.removeIf([](const auto& entry) {
+        return entry.key() == kManifest.toUtf8() || entry.key().startsWith(".zorvane-publier-");
+    });
+    return tree;
+}
+
+// What a site stopped at any moment while its pages moved in must be: the
+// user's entries as they were, each page the old one or the new one, every
+// page on the site's list and none of the user's files.
+void ExpectEachPageOldOrNew(const QString& site, const QMap<QByteArray, QByteArray>& start,
+                            const QMap<QByteArray, QByteArray>& fresh)
+{
+    const QMap<QByteArray, QByteArray> now = Published(TreeBytes(site));
+    EXPECT_EQ(UserTree(now), UserTree(start));
+    const QStringList listed = ManifestPages(site);
+    for (auto it = now.begin(); it != now.end(); ++it) {
+        if (UserTree({{it.key(), it.value()}}).size() == 1)
+            continue;
+        EXPECT_TRUE(it.value() == start.value(it.key()) || it.value() == fresh.value(it.key()))
+            << it.key().toStdString() << " n'est ni l'ancienne page ni la nouvelle";
+        EXPECT_TRUE(listed.contains(QString::fromUtf8(it.key()))) << it.key().toStdString() << " hors de la liste";
+    }
+    EXPECT_FALSE(listed.contains(QStringLiteral("equipe-15.html")));
+}
+
+// After a publication of `pages` that completed: exactly the new pages and
+// the user's entries, the list naming the pages alone, nothing of the work.
+void ExpectWholeNewSite(const QString& site, const QMap<QByteArray, QByteArray>& start,
+                        const std::vector<SitePage>& pages)
+{
+    const QMap<QByteArray, QByteArray> tree = TreeBytes(site);
+    QMap<QByteArray, QByteArray> expected = UserTree(start);
+    expected.insert(BytesOf(pages));
+    expected.insert(kManifest.toUtf8(), tree.value(kManifest.toUtf8()));
+    EXPECT_EQ(tree, expected);
+    QStringList names;
+    for (const SitePage& page : pages)
+        names << page.name;
+    EXPECT_EQ(ManifestPages(site), names);
+}
+
+class SiteStepHookReset : public PublishTest {
+protected:
+    void TearDown() override
+    {
+        SetSiteStepHook({});
+        RecordFile::SetFaultHook({});
+        PublishTest::TearDown();
+    }
+};
+
+using PublishKillTest = SiteStepHookReset;
+
+// A publication killed before each change it makes in the site's folder in
+// turn (the list saved, each page moved in, each old page removed, the list
+// saved again): every moment leaves each page old or new, all on the list,
+// the user's files as they were; the next publication completes the site.
+TEST_F(PublishKillTest, AKillAtEveryStepLeavesEachPageOldOrNewAndTheNextRunCompletes)
+{
+    // A league of 10 teams with a diary (16 pages) replaced by one of 12
+    // without (15 pages): pages replaced, pages added, pages removed.
+    const QString larger = WriteLeague(dir_.path(), QStringLiteral("GRAND"), TeamsOf(12), false);
+    const std::vector<SitePage> pages = PagesOf(TeamsOf(12), larger);
+    const QMap<QByteArray, QByteArray> fresh = BytesOf(pages);
+    int kills = 0;
+    for (int kill = 1; kill < 40; ++kill) {
+        SCOPED_TRACE(kill);
+        const QString site = Path("site-") + QString::number(kill);
+        ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+        WriteUserFiles(site);
+        const QMap<QByteArray, QByteArray> start = TreeBytes(site);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int step = 0;
+            SetSiteStepHook([&step, kill](const QString&) {
+                if (++step == kill)
+                    _exit(9);
+                return true;
+            });
+            _exit(WriteSite(site, pages).isEmpty() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 0) {
+            ExpectWholeNewSite(site, start, pages);
+            break;
+        }
+        ASSERT_EQ(WEXITSTATUS(status), 9);
+        ++kills;
+        ExpectEachPageOldOrNew(site, start, fresh);
+        EXPECT_EQ(WriteSite(site, pages), QString());
+        ExpectWholeNewSite(site, start, pages);
+    }
+    // The list, 15 pages moved in, 3 removed, the list again.
+    EXPECT_EQ(kills, 20);
+    EXPECT_EQ(FolderBytes(dir_.path()).keys().filter(QStringLiteral("zorvane")), QStringList());
+}
+
+// A page that cannot take its place: the others still do, and the message
+// says exactly which pages are new, which are still the old ones, which are
+// not there yet; the next publication completes the site.
+struct StopCase {
+    const char* name;       // the step that fails
+    const char* first;      // what the message says first
+    const char* old;        // the pages still old, space separated
+    const char* missing;    // the pages not yet written
+    bool pagesMoved = true; // false: the list could not be saved, nothing moved
+};
+
+class PageCannotMoveInTest : public SiteStepHookReset, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(PageCannotMoveInTest, TheMessageSaysWhichPagesAreNew)
+{
+    const StopCase& c = GetParam();
+    const QString site = Path("site");
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+    WriteUserFiles(site);
+    const QMap<QByteArray, QByteArray> start = TreeBytes(site);
+    const QString larger = WriteLeague(dir_.path(), QStringLiteral("GRAND"), TeamsOf(12), false);
+    const std::vector<SitePage> pages = PagesOf(TeamsOf(12), larger);
+    SetSiteStepHook([&c](const QString& name) { return name != QString::fromLatin1(c.name); });
+    const QString error = WriteSite(site, pages);
+    SetSiteStepHook({});
+    const QString head =
+        QStringLiteral("Impossible de publier le championnat dans le dossier ") + site + QStringLiteral(" : ");
+    if (!c.pagesMoved) {
+        EXPECT_EQ(error, head + QString::fromUtf8(c.first));
+        EXPECT_EQ(TreeBytes(site), start);
+    } else {
+        const QStringList old = QString::fromLatin1(c.old).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList missing = QString::fromLatin1(c.missing).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList fresh;
+        for (const SitePage& page : pages)
+            if (!old.contains(page.name) && !missing.contains(page.name))
+                fresh << page.name;
+        QString expected = head + QString::fromUtf8(c.first) +
+                           QStringLiteral(" ; le site n'est publié qu'en partie.\nPages nouvelles : ") +
+                           fresh.join(QStringLiteral(", ")) +
+                           QStringLiteral("\nPages encore de la publication précédente : ") +
+                           old.join(QStringLiteral(", "));
+        if (!missing.isEmpty())
+            expected += QStringLiteral("\nPages pas encore écrites : ") + missing.join(QStringLiteral(", "));
+        EXPECT_EQ(error, expected + QStringLiteral("\nPubliez à nouveau pour compléter le site."));
+        ExpectEachPageOldOrNew(site, start, BytesOf(pages));
+        // The pages it says are new are the new ones, the old the old ones.
+        for (const QString& name : fresh)
+            EXPECT_EQ(FileBytes(site + QLatin1Char('/') + name), BytesOf(pages).value(name.toUtf8()));
+        for (const QString& name : old)
+            EXPECT_EQ(FileBytes(site + QLatin1Char('/') + name), start.value(name.toUtf8()));
+        for (const QString& name : missing)
+            EXPECT_FALSE(QFileInfo::exists(site + QLatin1Char('/') + name));
+    }
+    EXPECT_EQ(WriteSite(site, pages), QString());
+    ExpectWholeNewSite(site, start, pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PageCannotMoveInTest,
+    ::testing::Values(
+        // A page replaced: the old pages the new site has not stay with it.
+        StopCase{"index.html",
+                 "la page index.html n'a pas pu être mise en place (erreur de lecture ou d'écriture sur le disque)",
+                 "index.html carnet-bilan.html carnet-joueurs.html carnet-matches.html", ""},
+        StopCase{"equipe-11.html",
+                 "la page equipe-11.html n'a pas pu être mise en place (erreur de lecture ou d'écriture sur le "
+                 "disque)",
+                 "carnet-bilan.html carnet-joueurs.html carnet-matches.html", "equipe-11.html"},
+        StopCase{"carnet-joueurs.html",
+                 "l'ancienne page carnet-joueurs.html n'a pas pu être retirée (erreur de lecture ou d'écriture sur "
+                 "le disque)",
+                 "carnet-joueurs.html", ""},
+        StopCase{".zorvane-site", "erreur de lecture ou d'écriture sur le disque", "", "", false}),
+    [](const ::testing::TestParamInfo<StopCase>& info) {
+        std::string name = info.param.name;
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        return name;
+    });
+
+// The folder is never replaced, only what is in it: its owner, group,
+// rights and extended attributes stay, and a shell standing in it (here a
+// publication started from inside it, "publier LIGUE .") stays in a folder
+// that exists.
+TEST_F(PublishTest, TheSiteFolderItselfIsKept)
+{
+    const QString site = Path("site");
+    ASSERT_TRUE(QDir().mkpath(site));
+    const QByteArray native = QFile::encodeName(site);
+    ASSERT_EQ(::chmod(native.constData(), 02750), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(native.constData(), 65534, 65534), 0);
+    }
+    const bool xattr = ::setxattr(native.constData(), "user.zorvane", "garde", 5, 0) == 0;
+    struct stat before {};
+    ASSERT_EQ(::stat(native.constData(), &before), 0);
+    const int held = ::open(native.constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+
+    QProcess inside;
+    inside.setWorkingDirectory(site);
+    inside.start(QStringLiteral(ZORVANE_CLI), {QStringLiteral("publier"), league_, QStringLiteral(".")});
+    ASSERT_TRUE(inside.waitForFinished(30000));
+    EXPECT_EQ(inside.exitCode(), 0) << inside.readAllStandardError().toStdString();
+    const QString other = WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(12), false);
+    const CliRun again = Cli({QStringLiteral("publier"), other, site});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_TRUE(FileBytes(site + QStringLiteral("/index.html")).contains("COUPE D&#39;HIVER"));
+
+    struct stat after {};
+    ASSERT_EQ(::stat(native.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    struct stat stillThere {};
+    ASSERT_EQ(::fstat(held, &stillThere), 0);
+    EXPECT_GT(stillThere.st_nlink, 0u) << "le dossier où se tenait l'utilisateur a été supprimé";
+    ::close(held);
+    if (xattr) {
+        char value[16] = {};
+        EXPECT_EQ(::getxattr(native.constData(), "user.zorvane", value, sizeof value), 5);
+        EXPECT_STREQ(value, "garde");
+    }
+    EXPECT_EQ(FolderBytes(dir_.path()).keys().filter(QStringLiteral("zorvane")), QStringList());
+}
+
+// A user who may write in his site's folder but neither beside it nor in a
+// folder of it that the web server owns: the site is published all the
+// same, that folder untouched. Run as a user without rights, so the
+// super-user's do not hide the fault.
+TEST_F(PublishTest, WrittenByAUserWhoMayWriteOnlyInTheSiteFolder)
+{
+    const bool root = geteuid() == 0;
+    const QString www = Path("www");
+    const QString site = www + QStringLiteral("/site");
+    const QString logs = site + QStringLiteral("/logs");
+    ASSERT_TRUE(QDir().mkpath(logs));
+    WriteBytes(logs + QStringLiteral("/acces.log"), "journal");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    if (root) {
+        // The site is the user's; the folder beside it and the logs, root's.
+        ASSERT_EQ(::chown(QFile::encodeName(site).constData(), 65534, 65534), 0);
+    } else {
+        ASSERT_EQ(::chmod(QFile::encodeName(logs).constData(), 0555), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(www).constData(), 0555), 0);
+    const auto restore = qScopeGuard([&] {
+        ::chmod(QFile::encodeName(www).constData(), 0755);
+        ::chmod(QFile::encodeName(logs).constData(), 0755);
+    });
+    const QString other = WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(12), false);
+    for (const QString& league : {league_, other}) {
+        SCOPED_TRACE(league.toStdString());
+        QProcess p;
+        if (root)
+            p.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(77);
+            });
+        p.start(QStringLiteral(ZORVANE_CLI), {QStringLiteral("publier"), league, site});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        if (p.exitCode() == 77)
+            GTEST_SKIP() << "impossible de devenir un utilisateur sans droits";
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    }
+    EXPECT_TRUE(FileBytes(site + QStringLiteral("/index.html")).contains("COUPE D&#39;HIVER"));
+    EXPECT_EQ(FileBytes(logs + QStringLiteral("/acces.log")), QByteArray("journal"));
+    EXPECT_EQ(FolderBytes(www).keys(), QStringList{QStringLiteral("site")});
+}
+
+// The site folder is a disk of its own (a USB stick's root, a web space
+// mounted there): here a tmpfs mounted in a namespace of the test's own.
+TEST_F(PublishTest, IntoADiskMountedAsTheSiteFolder)
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        GTEST_SKIP() << "unshare absent : pas de disque monté pour le site";
+    const QString site = Path("site");
+    const QString copy = Path("copie");
+    ASSERT_TRUE(QDir().mkpath(site));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    const QString other = WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(12), false);
+    // Mounted, a note of the user's, two publications, then a copy of what
+    // the disk holds, taken before the namespace and its mount go.
+    const QString script = QStringLiteral("mount -t tmpfs tmpfs \"$1\" || exit 77\n"
+                                          "printf 'à moi' > \"$1/notes.txt\" || exit 2\n"
+                                          "\"$2\" publier \"$3\" \"$1\" || exit 3\n"
+                                          "\"$2\" publier \"$4\" \"$1\" || exit 4\n"
+                                          "cp -a \"$1/.\" \"$5\" || exit 5\n");
+    QProcess p;
+    p.start(unshare, {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                      site, QStringLiteral(ZORVANE_CLI), league_, other, copy});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    if (p.exitCode() == 77 || (p.exitCode() == 1 && err.startsWith(QStringLiteral("unshare"))))
+        GTEST_SKIP() << "pas d'espace de noms où monter un disque ici : " << err.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(FileBytes(copy + QStringLiteral("/index.html")).contains("COUPE D&#39;HIVER"));
+    EXPECT_EQ(FileBytes(copy + QStringLiteral("/notes.txt")), QByteArray("à moi"));
+    EXPECT_EQ(HtmlFiles(copy).filter(QStringLiteral("equipe-")).size(), 12);
+    EXPECT_EQ(FolderBytes(copy).keys().filter(QStringLiteral("zorvane-publier")), QStringList());
+    EXPECT_EQ(FolderBytes(site), (QMap<QString, QByteArray>()));
+}
+
+// A site published before its folder kept the list of its pages: the pages
+// the program wrote, of the names this league writes, are known as its own
+// and replaced; a page of such a name that it did not write is refused, and
+// every one of them named.
+TEST_F(PublishTest, ASitePublishedBeforeTheListIsTakenOver)
+{
+    const QString larger = WriteLeague(dir_.path(), QStringLiteral("GRAND"), TeamsOf(12));
+    const QString reference = Path("reference");
+    ASSERT_EQ(Cli({QStringLiteral("publier"), larger, reference}).exitCode, 0);
+
+    const QString site = Path("site");
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+    ASSERT_TRUE(QFile::remove(site + QLatin1Char('/') + kManifest));
+    WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
+    const CliRun run = Cli({QStringLiteral("publier"), larger, site});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QMap<QString, QByteArray> expected = FolderBytes(reference);
+    expected.insert(QStringLiteral("notes.txt"), "à moi");
+    EXPECT_EQ(FolderBytes(site), expected);
+
+    // The other way, pages of names this league does not write stay his.
+    const QString smaller = Path("petit");
+    ASSERT_EQ(Cli({QStringLiteral("publier"), larger, smaller}).exitCode, 0);
+    ASSERT_TRUE(QFile::remove(smaller + QLatin1Char('/') + kManifest));
+    const QByteArray team12 = FileBytes(smaller + QStringLiteral("/equipe-12.html"));
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + smaller).exitCode, 0);
+    EXPECT_EQ(FileBytes(smaller + QStringLiteral("/equipe-12.html")), team12);
+    EXPECT_FALSE(ManifestPages(smaller).contains(QStringLiteral("equipe-12.html")));
+    EXPECT_EQ(ManifestPages(smaller).size(), 16);
+
+    // His own pages among them: refused, all named, nothing written.
+    const QString mixed = Path("mixte");
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + mixed).exitCode, 0);
+    ASSERT_TRUE(QFile::remove(mixed + QLatin1Char('/') + kManifest));
+    WriteBytes(mixed + QStringLiteral("/index.html"), "à moi");
+    // A page of the program's with the user's line added is his.
+    WriteBytes(mixed + QStringLiteral("/equipe-02.html"),
+               FileBytes(mixed + QStringLiteral("/equipe-02.html")) + "<!-- à moi -->\n");
+    const QMap<QByteArray, QByteArray> before = TreeBytes(dir_.path());
+    const CliRun refused = Cli({QStringLiteral("publier"), larger, mixed});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, QStringLiteral("Impossible de publier le championnat dans le dossier ") + mixed +
+                               QStringLiteral(" : les fichiers equipe-02.html, index.html n'ont pas été écrits par "
+                                              "une publication du site : ils ne seront pas remplacés ; déplacez-les "
+                                              "ou choisissez un autre dossier (rien n'a été écrit)\n"));
+    EXPECT_EQ(TreeBytes(dir_.path()), before);
+}
+
+// A run of the earlier way of publishing killed between setting the old
+// site aside and renaming the new one in: nothing at the site's name, the
+// old site and a whole new one beside it. The next run puts a site back
+// first: even when that run then fails, the site is there whole.
+class SiteSetAsideTest : public SiteStepHookReset, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SiteSetAsideTest, TheNextRunPutsASiteBackFirst)
+{
+    const bool userFiles = GetParam();
+    const QString site = Path("site");
+    ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
+    if (userFiles)
+        WriteUserFiles(site);
+    const QMap<QByteArray, QByteArray> old = TreeBytes(site);
+    const QString other = WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(12), false);
+    ASSERT_EQ(Cli({QStringLiteral("publier"), other, Path("neuf")}).exitCode, 0);
+    const QMap<QByteArray, QByteArray> built = TreeBytes(Path("neuf"));
+    ASSERT_TRUE(QDir().rename(site, Path(".site.zorvane-publier-OldOld")));
+    ASSERT_TRUE(QDir().rename(Path("neuf"), Path(".site.zorvane-publier-NewNew")));
+
+    const std::vector<SitePage> pages = PagesOf(TeamsOf(12), other);
+    RecordFile::SetFaultHook([](RecordFile::SaveStep step, const QString& path) {
+        return !(step == RecordFile::SaveStep::Open && path.endsWith(QStringLiteral("/equipe-04.html")));
+    });
+    EXPECT_NE(WriteSite(site, pages), QString());
+    RecordFile::SetFaultHook({});
+    const QMap<QByteArray, QByteArray> now = TreeBytes(site);
+    if (userFiles) {
+        EXPECT_EQ(now, old); // the one holding the user's files
+    } else {
+        EXPECT_TRUE(now == old || now == built) << "ni l'ancien site ni le nouveau";
+    }
+    EXPECT_EQ(FolderBytes(dir_.path()).keys().filter(QStringLiteral("zorvane")), QStringList());
+
+    EXPECT_EQ(WriteSite(site, pages), QString());
+    ExpectWholeNewSite(site, userFiles ? old : QMap<QByteArray, QByteArray>(), pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, SiteSetAsideTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "avec_fichiers_a_lui" : "pages_seules");
+                         });
 
 // --- the PDF -----------------------------------------------------------------
 
@@ -1088,6 +1541,25 @@ TEST_F(PublishTest, APdfRemovesTheLeftoversOfItsKilledSaves)
         WriteBytes(Path(name.toUtf8().constData()), "à moi");
     ASSERT_EQ(Run(QStringLiteral("classement LIGUE --pdf ") + Path("sortie.pdf")).exitCode, 0);
     EXPECT_FALSE(QFileInfo::exists(Path("sortie.pdf.zorvane-tmp-AbC123")));
+    for (const QString& name : kept)
+        EXPECT_EQ(FileBytes(Path(name.toUtf8().constData())), QByteArray("à moi")) << name.toStdString();
+}
+
+// A PDF reached through a link is saved where the link points, so that is
+// where its killed saves left their files: they go, beside the real file.
+TEST_F(PublishTest, APdfBehindALinkRemovesTheLeftoversBesideTheFileItLeadsTo)
+{
+    ASSERT_TRUE(QDir().mkpath(Path("vrai")));
+    WriteBytes(Path("vrai/classement.pdf"), "ancien");
+    ASSERT_TRUE(QFile::link(Path("vrai/classement.pdf"), Path("lien.pdf")));
+    const QStringList kept = {QStringLiteral("vrai/autre.pdf.zorvane-tmp-AbC123"), QStringLiteral("lien.pdf.bak"),
+                              QStringLiteral("vrai/classement.pdf.bak")};
+    for (const QString& name : kept + QStringList{QStringLiteral("vrai/classement.pdf.zorvane-tmp-AbC123")})
+        WriteBytes(Path(name.toUtf8().constData()), "à moi");
+    ASSERT_EQ(Run(QStringLiteral("classement LIGUE --pdf ") + Path("lien.pdf")).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(Path("vrai/classement.pdf.zorvane-tmp-AbC123")));
+    EXPECT_TRUE(QFileInfo(Path("lien.pdf")).isSymLink());
+    EXPECT_TRUE(FileBytes(Path("vrai/classement.pdf")).startsWith("%PDF"));
     for (const QString& name : kept)
         EXPECT_EQ(FileBytes(Path(name.toUtf8().constData())), QByteArray("à moi")) << name.toStdString();
 }

@@ -486,3 +486,43 @@ TEST_F(CalendarCliTest, TheWritingCommandsRemoveTheLeftoversOfKilledSaves)
             EXPECT_TRUE(QFile::exists(Path(name))) << name.toStdString();
     }
 }
+
+// A day file that is a link: the league's lock keeps away only the saves of
+// the day file beside the league's real file. Another league's day file,
+// reached by a link, may be under a save of the program that holds that
+// league: its temporary file stays. A league that is itself a link, with
+// its day file linked beside the real one, holds the lock of that file:
+// the leftovers there go.
+TEST_F(CalendarCliTest, LeftoversAreRemovedOnlyBesideTheDayFileWhoseLeagueIsLocked)
+{
+    WriteLeagueFile(League(), MakeLeague(TeamsOf(10)));
+    WriteLeagueFile(Path(QStringLiteral("L.zrv")), MakeLeague(TeamsOf(10)));
+    ASSERT_TRUE(QFile::link(Days(), Path(QStringLiteral("L.zrj"))));
+    ASSERT_TRUE(QFile::link(League(), Path(QStringLiteral("M.zrv"))));
+    ASSERT_TRUE(QFile::link(Days(), Path(QStringLiteral("M.zrj"))));
+    WriteCsv(QStringLiteral("un.csv"), QStringLiteral("2,19/09/2026,Equipe A,Equipe B,1,0\n"));
+    const QString other = Path(QStringLiteral("ETE.zrj.zorvane-tmp-x1Y2z3"));
+    const struct {
+        const char* command;
+        const char* league;
+        bool removed;
+    } cases[] = {{"calendrier", "L.zrv", false},
+                 {"importer", "L.zrv", false},
+                 {"calendrier", "M.zrv", true},
+                 {"importer", "M.zrv", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + ' ' + c.league);
+        QFile::remove(Days());
+        WriteDayFile(Days(), 1, MakeDay(QStringLiteral("12/09/2026"), Teams({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), {}));
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("en cours");
+        f.close();
+        QStringList args = {QString::fromLatin1(c.command), Path(QString::fromLatin1(c.league))};
+        if (qstrcmp(c.command, "importer") == 0)
+            args << Path(QStringLiteral("un.csv"));
+        const CliRun run = Cli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(QFile::exists(other), !c.removed);
+    }
+}

@@ -14,8 +14,8 @@ packages=(
   shared-mime-info xdg-utils libfile-mimeinfo-perl
   # Test tools the publishing tests use when they are there (they skip
   # without them): pdftotext/pdfinfo read the PDF back, chromium lays out the
-  # site at a phone's width.
-  poppler-utils chromium
+  # site at a phone's width; python3-icalendar reads the calendars back.
+  poppler-utils chromium python3-icalendar
 )
 
 missing=()

@@ -14,7 +14,9 @@
 #include "reports/seasonreports.h"
 #include "reports/teamresults.h"
 #include "sheet/calendar.h"
+#include "sheet/icalendar.h"
 #include "sheet/resultscsv.h"
+#include "sheet/seasondates.h"
 #include "store/ansi.h"
 #include "store/dayfile.h"
 #include "store/global.h"
@@ -611,12 +613,69 @@ int Publish(QStringList args, Output format)
     sources.season = SeasonOf(o.league.league, o.clubs, o.season);
     sources.days = o.season.Days();
     sources.diary = std::move(d.head);
+    sources.leagueFile = args.at(0);
+    sources.matchDays = o.season;
     const QString error = WriteSite(folder, SitePages(sources));
     return error.isEmpty() ? 0 : Fail(error, 1);
 }
 
+// `calendrier --debut`: the dates of the days that have none. Every word is
+// checked before the league is even opened; the days are written in one
+// save, under the league's lock.
+int DateSeason(QStringList args, Output format)
+{
+    bool bad = false;
+    const std::optional<QString> start = TakeValue(args, QStringLiteral("--debut"), bad);
+    const std::optional<QString> interval = TakeValue(args, QStringLiteral("--intervalle"), bad);
+    QStringList breaks;
+    while (const std::optional<QString> pause = TakeValue(args, QStringLiteral("--pause"), bad))
+        breaks << *pause;
+    const bool follow = args.removeAll(QStringLiteral("--suivre")) > 0;
+    const bool force = args.removeAll(kForce) > 0;
+    if (bad || format == Output::Csv)
+        return Usage();
+    if (!start)
+        return Fail(QStringLiteral("--intervalle, --pause et --suivre datent les journées : donnez la première date "
+                                   "avec --debut JJ/MM/AAAA."),
+                    2);
+    if (const int error = CheckWords(args, 1))
+        return error;
+    const ReadRequest read = ReadDatesRequest(*start, interval, breaks, follow);
+    if (!read.refusal.isEmpty())
+        return Fail(read.refusal, 2);
+    LeagueLock lock;
+    if (const int error = LockLeague(lock, args.at(0), force))
+        return error;
+    const OpenedSeason o = OpenSeason(args.at(0));
+    if (o.error)
+        return o.error;
+    RemoveDayFileLeftovers(o.league.dayFile, args.at(0));
+    const DatesFill fill = FillDates(o.season, read.request);
+    if (!fill.refusal.isEmpty())
+        return Fail(fill.refusal, 2);
+    QString report;
+    if (fill.dated.isEmpty()) {
+        report += QStringLiteral("Aucune journée sans date.\n");
+    } else {
+        if (!DayFile::WriteDays(o.league.dayFile, fill.records))
+            return Fail(QStringLiteral("Impossible d'écrire dans le fichier ") + PrintableText(o.league.dayFile) +
+                            QStringLiteral(" : rien n'a été changé."),
+                        1);
+        report += QStringLiteral("Journées datées : ") + DatedDaysText(fill) + QLatin1Char('\n');
+    }
+    if (!fill.kept.isEmpty())
+        report += QStringLiteral("Journées laissées telles quelles (elles ont déjà une date) : ") + DayList(fill.kept) +
+                  QLatin1Char('\n');
+    if (fill.dated.isEmpty())
+        return Print(report);
+    return PrintAfterWriting(report, o.league.dayFile, fill.dated);
+}
+
 int Calendar(QStringList args, Output format)
 {
+    for (const char* dating : {"--debut", "--intervalle", "--pause", "--suivre"})
+        if (args.contains(QString::fromLatin1(dating)))
+            return DateSeason(std::move(args), format);
     bool bad = false;
     const std::optional<QString> graine = TakeValue(args, QStringLiteral("--graine"), bad);
     const bool force = args.removeAll(kForce) > 0;
@@ -662,8 +721,60 @@ int Calendar(QStringList args, Output format)
     return PrintAfterWriting(report, o.league.dayFile, fill.filled);
 }
 
+// `journees --ics` and `journees --pdf`: the season for a phone's calendar
+// or for the notice board.
+int FixturesOut(QStringList args, Output format)
+{
+    bool bad = false;
+    const bool ics = args.removeAll(QStringLiteral("--ics")) > 0;
+    const std::optional<QString> pdf = TakeValue(args, QStringLiteral("--pdf"), bad);
+    const std::optional<QString> teamWord = TakeValue(args, QStringLiteral("--equipe"), bad);
+    if (bad || format == Output::Csv || ics == bool(pdf) || (teamWord && !ics))
+        return Usage();
+    if (const int error = CheckWords(args, 1))
+        return error;
+    const OpenedSeason o = OpenSeason(args.at(0));
+    if (o.error)
+        return o.error;
+    if (pdf) {
+        if (IsFileOfLeague(*pdf, args.at(0)))
+            return Fail(QStringLiteral("Le PDF remplacerait un fichier du championnat : ") + PrintableText(*pdf), 1);
+        const QString error = WriteFixturesPdf(FixturesOf(o.season, o.clubs, FixturesTitle(o.league.league)), *pdf);
+        return error.isEmpty() ? 0 : Fail(error, 1);
+    }
+    std::optional<int> team;
+    if (teamWord) {
+        const std::optional<QString> named = TeamNamed(o.clubs, *teamWord);
+        if (!named) {
+            QStringList names;
+            for (const QString& c : o.clubs)
+                names << PrintableText(c.trimmed());
+            return Fail(QStringLiteral("Équipe inconnue : ") + PrintableText(*teamWord) +
+                            QStringLiteral("\nÉquipes du championnat : ") + names.join(QStringLiteral(", ")),
+                        2);
+        }
+        team = int(o.clubs.indexOf(*named));
+    }
+    const SeasonIcs calendar = FixturesIcs(o.season, o.clubs, IcsLeagueOf(args.at(0), o.league.league), team);
+    if (!calendar.undated.isEmpty())
+        QTextStream(stderr) << QStringLiteral("Journées laissées hors du calendrier, leur date ne se lit pas comme "
+                                              "une date JJ/MM/AAAA : ")
+                            << DayList(calendar.undated) << Qt::endl;
+    errno = 0;
+    const QByteArray& bytes = calendar.bytes;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    if (written && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    return Fail(QStringLiteral("Impossible d'écrire la sortie standard") +
+                    (errno == ENOSPC ? QStringLiteral(" : le disque est plein") : QString()),
+                1);
+}
+
 int Days(QStringList args, Output format)
 {
+    for (const char* option : {"--ics", "--pdf", "--equipe"})
+        if (args.contains(QString::fromLatin1(option)))
+            return FixturesOut(std::move(args), format);
     if (const int error = CheckWords(args, 1))
         return error;
     const OpenedSeason o = OpenSeason(args.at(0));
@@ -777,9 +888,16 @@ const std::vector<CliCommand>& CliCommands()
          EvolutionCommand},
         {QStringLiteral("calendrier"),
          QStringLiteral("FICHIER.zrv"),
-         {{{QStringLiteral("--graine"), QStringLiteral("N")}}, {taking}},
+         {{{QStringLiteral("--graine"), QStringLiteral("N")}},
+          {taking},
+          {{QStringLiteral("--debut"), QStringLiteral("JJ/MM/AAAA")}},
+          {{QStringLiteral("--intervalle"), QStringLiteral("JOURS")}},
+          {{QStringLiteral("--pause"), QStringLiteral("JJ/MM/AAAA-JJ/MM/AAAA")}},
+          {{QStringLiteral("--suivre"), {}}}},
          QStringLiteral("Remplit les journées sans équipes ni scores avec les rencontres aller-retour qui restent "
-                        "à jouer ; --graine change le calendrier choisi."),
+                        "à jouer ; --graine change le calendrier choisi. Avec --debut, date les journées sans "
+                        "date (tous les 7 jours ou tous les JOURS, hors des pauses) et ne touche pas aux "
+                        "rencontres."),
          Calendar},
         {QStringLiteral("importer"),
          QStringLiteral("FICHIER.zrv FICHIER.csv"),
@@ -788,8 +906,11 @@ const std::vector<CliCommand>& CliCommands()
          Import},
         {QStringLiteral("journees"),
          QStringLiteral("FICHIER.zrv"),
-         {spreadsheet},
-         QStringLiteral("Les rencontres et les scores de chaque journée saisie."),
+         {spreadsheet,
+          {{QStringLiteral("--ics"), {}}, {QStringLiteral("--pdf"), QStringLiteral("SORTIE.pdf")}},
+          {{QStringLiteral("--equipe"), QStringLiteral("NOM")}}},
+         QStringLiteral("Les rencontres et les scores de chaque journée saisie ; en agenda iCalendar avec --ics "
+                        "(d'une seule équipe avec --equipe), en PDF à afficher avec --pdf."),
          Days},
         {QStringLiteral("publier"),
          QStringLiteral("FICHIER.zrv DOSSIER"),

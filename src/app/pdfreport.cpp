@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <functional>
+
 namespace {
 
 // The window's colours, by what they mean.
@@ -142,7 +144,11 @@ void PaintReport(QPainter& p, const Report& report, const QRectF& page)
 
 } // namespace
 
-QString WriteReportPdf(const Report& report, const QString& path)
+namespace {
+
+// Draws pages in memory with `paint`, then saves them whole as every file of
+// the program is: a disk that fills up is told, and the old PDF stays.
+QString WritePdf(const QString& path, const QString& title, const std::function<bool(QPainter&, QPdfWriter&)>& paint)
 {
     const QString failed = QStringLiteral("Impossible d'écrire le fichier ") + PrintableText(path);
     // A save killed before its rename left its temporary file beside the PDF,
@@ -152,8 +158,6 @@ QString WriteReportPdf(const Report& report, const QString& path)
     const QFileInfo info(path);
     if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
         RecordFile::RemoveSaveLeftovers(info.canonicalFilePath());
-    // The page is drawn in memory, then saved whole as every file of the
-    // program is: a disk that fills up is told, and the old PDF stays.
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -161,18 +165,171 @@ QString WriteReportPdf(const Report& report, const QString& path)
             return failed;
         QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Zorvane"));
-        pdf.setTitle(report.title.value(0));
+        pdf.setTitle(title);
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                       QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&pdf))
             return failed;
-        PaintReport(painter, report, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
-        if (!painter.end())
+        const bool painted = paint(painter, pdf);
+        if (!painter.end() || !painted)
             return failed;
     }
     if (bytes.isEmpty() || !RecordFile::ReplaceWhole(path, bytes))
         return failed;
     return {};
+}
+
+// One match line of the notice board.
+struct FixtureLine {
+    QString home;
+    QString score; // "2 - 1", "-" before it is played
+    QString away;
+};
+
+FixtureLine LineOf(const ListedMatch& m)
+{
+    QString score = QStringLiteral("-");
+    if (!m.homeScore.isEmpty() || !m.awayScore.isEmpty())
+        score = PrintableText(m.homeScore) + QStringLiteral(" - ") + PrintableText(m.awayScore);
+    return {PrintableText(m.home), score.trimmed(), PrintableText(m.away)};
+}
+
+QString DayHeading(const ListedDay& day, int nextDay)
+{
+    QString heading = QStringLiteral("Journée %1").arg(day.day);
+    if (!day.date.isEmpty())
+        heading += QStringLiteral(" : ") + PrintableText(day.date);
+    if (day.day == nextDay)
+        heading += QStringLiteral(" (prochaine journée)");
+    return heading;
+}
+
+bool PaintFixtures(QPainter& p, QPdfWriter& pdf, const SeasonFixtures& fixtures)
+{
+    const QRectF page(0, 0, pdf.width(), pdf.height());
+    const QFont titleFont(QStringLiteral("Sans Serif"), 14, QFont::Bold);
+    const QFont subFont(QStringLiteral("Sans Serif"), 12, QFont::Bold);
+
+    // The widest names and score decide the layout: two columns of days at
+    // 10 points down to 7, else one column.
+    int columns = 2;
+    qreal points = 10;
+    qreal homeWidth = 0, scoreWidth = 0, awayWidth = 0, pad = 0;
+    const qreal gutter = page.width() * 0.04;
+    for (;;) {
+        QFont cell(QStringLiteral("Sans Serif"));
+        cell.setPointSizeF(points);
+        cell.setBold(true);
+        const QFontMetricsF metrics(cell, &pdf);
+        pad = metrics.height() * 0.5;
+        homeWidth = scoreWidth = awayWidth = 0;
+        scoreWidth = metrics.horizontalAdvance(QStringLiteral("00 - 00"));
+        for (const ListedDay& day : fixtures.days)
+            for (const ListedMatch& m : day.matches) {
+                const FixtureLine line = LineOf(m);
+                homeWidth = qMax(homeWidth, metrics.horizontalAdvance(line.home));
+                scoreWidth = qMax(scoreWidth, metrics.horizontalAdvance(line.score));
+                awayWidth = qMax(awayWidth, metrics.horizontalAdvance(line.away));
+            }
+        const qreal column = (page.width() - gutter * (columns - 1)) / columns;
+        if (homeWidth + scoreWidth + awayWidth + 4 * pad <= column)
+            break;
+        if (points > 7) {
+            points -= 0.5;
+        } else if (columns == 2) {
+            columns = 1;
+            points = 10;
+        } else {
+            break; // names too long even so: they are cut at their column
+        }
+    }
+    QFont cellFont(QStringLiteral("Sans Serif"));
+    cellFont.setPointSizeF(points);
+    QFont dayFont = cellFont;
+    dayFont.setBold(true);
+    const qreal lineHeight = QFontMetricsF(dayFont, &pdf).height() * 1.3;
+    const qreal columnWidth = (page.width() - gutter * (columns - 1)) / columns;
+    // The match lines centred in their column, the score in the middle.
+    const qreal used = homeWidth + scoreWidth + awayWidth + 4 * pad;
+    const qreal indent = qMax(0.0, (columnWidth - used) / 2);
+    const bool fits = used <= columnWidth;
+    const qreal homeRoom = fits ? homeWidth : (columnWidth - scoreWidth) / 2 - 2 * pad;
+    const qreal awayRoom = fits ? awayWidth : homeRoom;
+
+    qreal top = 0;
+    auto startPage = [&] {
+        qreal y = 0;
+        for (qsizetype i = 0; i < fixtures.title.size(); ++i) {
+            if (fixtures.title.at(i).trimmed().isEmpty())
+                continue;
+            const QFont& f = i == 0 ? titleFont : subFont;
+            const qreal h = QFontMetricsF(f, &pdf).height() * 1.4;
+            p.setFont(f);
+            p.setPen(Qt::black);
+            p.drawText(QRectF(0, y, page.width(), h), Qt::AlignCenter, PrintableText(fixtures.title.at(i)));
+            y += h;
+        }
+        top = y + lineHeight;
+    };
+    startPage();
+    if (fixtures.days.isEmpty()) {
+        p.setFont(cellFont);
+        p.drawText(QRectF(0, top, page.width(), lineHeight), Qt::AlignCenter,
+                   QStringLiteral("Aucune journée n'a encore été saisie."));
+        return true;
+    }
+    int column = 0;
+    qreal y = top;
+    for (const ListedDay& day : fixtures.days) {
+        const qreal block = lineHeight * (qreal(day.matches.size()) + 1.6);
+        if (y > top && y + block > page.height()) {
+            if (++column == columns) {
+                if (!pdf.newPage())
+                    return false;
+                column = 0;
+                startPage();
+            }
+            y = top;
+        }
+        const qreal x = column * (columnWidth + gutter);
+        const bool next = day.day == fixtures.nextDay;
+        if (next)
+            p.fillRect(QRectF(x, y, columnWidth, lineHeight), QColor(255, 255, 192));
+        p.setPen(Qt::black);
+        p.setFont(dayFont);
+        p.drawText(QRectF(x + indent, y, columnWidth - indent, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   DayHeading(day, fixtures.nextDay));
+        y += lineHeight;
+        p.setFont(cellFont);
+        for (const ListedMatch& m : day.matches) {
+            const FixtureLine line = LineOf(m);
+            qreal at = x + indent;
+            p.drawText(QRectF(at, y, homeRoom + pad, lineHeight), Qt::AlignRight | Qt::AlignVCenter, line.home);
+            at += homeRoom + 2 * pad;
+            p.drawText(QRectF(at, y, scoreWidth, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line.score);
+            at += scoreWidth + pad;
+            p.drawText(QRectF(at + pad, y, awayRoom + pad, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line.away);
+            y += lineHeight;
+        }
+        y += lineHeight * 0.6;
+    }
+    return true;
+}
+
+} // namespace
+
+QString WriteReportPdf(const Report& report, const QString& path)
+{
+    return WritePdf(path, report.title.value(0), [&report](QPainter& painter, QPdfWriter& pdf) {
+        PaintReport(painter, report, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
+        return true;
+    });
+}
+
+QString WriteFixturesPdf(const SeasonFixtures& fixtures, const QString& path)
+{
+    return WritePdf(path, fixtures.title.value(0),
+                    [&fixtures](QPainter& painter, QPdfWriter& pdf) { return PaintFixtures(painter, pdf, fixtures); });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "sheet/fixtures.h"
 #include "store/report.h"
 
 #include <QString>
@@ -15,3 +16,11 @@
 // old file stays as it was on any failure, a full disk included. The empty
 // string on success, else what went wrong, in French.
 QString WriteReportPdf(const Report& report, const QString& path);
+
+// The season's fixtures for the notice board, on as many A4 pages as they
+// take: the title lines at the top of each page, then the days in order,
+// each under its number and date (the next day to play marked), one line
+// per match: home team, score once typed, visiting team. Two columns of days
+// a page when the longest names fit side by side at a readable size, one
+// otherwise. Drawn and saved as WriteReportPdf does.
+QString WriteFixturesPdf(const SeasonFixtures& fixtures, const QString& path);

@@ -5,6 +5,7 @@
 #include "diary/diarywalk.h"
 #include "reports/seasonreports.h"
 #include "reports/teamresults.h"
+#include "sheet/fixtures.h"
 #include "store/ansi.h"
 #include "store/recordfile.h"
 #include "store/texts.h"
@@ -33,6 +34,26 @@ QString TeamPageName(int index)
     return QStringLiteral("equipe-%1.html").arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
+QString TeamCalendarName(int index)
+{
+    return QStringLiteral("equipe-%1.ics").arg(index + 1, 2, 10, QLatin1Char('0'));
+}
+
+QStringList FixturesTitle(const LeagueRecord& league)
+{
+    return {QStringLiteral("Calendrier et résultats"), SeasonTitle(league), league.Division.trimmed()};
+}
+
+IcsLeague IcsLeagueOf(const QString& leagueFile, const LeagueRecord& league)
+{
+    // As typed, not in capitals: a phone lists it among the user's own.
+    QStringList title;
+    for (const QString& part : {league.Title.trimmed(), league.Category.trimmed()})
+        if (!part.isEmpty())
+            title << part;
+    return {QFileInfo(leagueFile).fileName(), title.join(QStringLiteral(" - ")), league.Division};
+}
+
 namespace {
 
 const QString kIndex = QStringLiteral("index.html");
@@ -41,6 +62,8 @@ const QString kStatistics = QStringLiteral("statistiques.html");
 const QString kDiaryMatches = QStringLiteral("carnet-matches.html");
 const QString kDiaryPlayers = QStringLiteral("carnet-joueurs.html");
 const QString kDiaryBalance = QStringLiteral("carnet-bilan.html");
+const QString kFixtures = QStringLiteral("journees.html");
+const QString kLeagueCalendar = QStringLiteral("calendrier.ics");
 
 // Rules of the site on top of the reports' own: a narrow body, the links,
 // and the frames that let a wide table scroll on a phone instead of the page.
@@ -54,7 +77,13 @@ const char* const kSiteStyle = "body { margin: 0.5em; }\n"
                                "ul.equipes { list-style: none; padding: 0; text-align: center; }\n"
                                "ul.equipes li { display: inline-block; margin: 0.2em 0.6em; }\n"
                                "svg { display: block; max-width: 100%; height: auto; margin: 0 auto; }\n"
-                               "pre { white-space: pre; margin: 0; }\n";
+                               "pre { white-space: pre; margin: 0; }\n"
+                               "p.agenda { text-align: center; }\n"
+                               "table.journee { margin: 0 auto 1em; border-collapse: collapse; }\n"
+                               "table.journee td { padding: 0.15em 0.5em; }\n"
+                               "table.journee td.domicile { text-align: right; }\n"
+                               "table.journee td.score { text-align: center; white-space: nowrap; }\n"
+                               ".prochaine { background: #ffffc0; }\n";
 
 // What every page of the site begins with, up to its title; then, after
 // the style, what opens its body, up to its heading's text. Every version
@@ -91,6 +120,50 @@ QString TeamHeading(const QString& club, int index)
 {
     const QString name = club.trimmed();
     return name.isEmpty() ? QStringLiteral("Équipe %1").arg(index + 1) : name;
+}
+
+// The link a phone follows to take a calendar into its own.
+QString AgendaLink(const QString& calendar)
+{
+    return QStringLiteral("<p class=\"agenda\">") + Link(calendar, QStringLiteral("Ajouter à mon agenda")) +
+           QStringLiteral("</p>\n");
+}
+
+QString DayTitle(const ListedDay& day, int nextDay)
+{
+    QString title = QStringLiteral("Journée %1").arg(day.day);
+    if (!day.date.isEmpty())
+        title += QStringLiteral(" : ") + PrintableText(day.date);
+    if (day.day == nextDay)
+        title += QStringLiteral(" (prochaine journée)");
+    return title;
+}
+
+// One day's matches: home team, score, visiting team.
+QString DayTable(const ListedDay& day)
+{
+    QString table = QStringLiteral("<table class=\"journee\">\n<tbody>\n");
+    for (const ListedMatch& m : day.matches) {
+        QString score = QStringLiteral("-");
+        if (!m.homeScore.isEmpty() || !m.awayScore.isEmpty())
+            score = (PrintableText(m.homeScore) + QStringLiteral(" - ") + PrintableText(m.awayScore)).trimmed();
+        table += QStringLiteral("<tr><td class=\"domicile\">") + HtmlEscaped(PrintableText(m.home)) +
+                 QStringLiteral("</td><td class=\"score\">") + HtmlEscaped(score) +
+                 QStringLiteral("</td><td class=\"exterieur\">") + HtmlEscaped(PrintableText(m.away)) +
+                 QStringLiteral("</td></tr>\n");
+    }
+    return table + QStringLiteral("</tbody>\n</table>\n");
+}
+
+// A day under its heading; the next day to play carries an anchor and the
+// marking colour.
+QString DaySection(const ListedDay& day, int nextDay)
+{
+    const bool next = day.day == nextDay;
+    return QStringLiteral("<h3 id=\"journee-%1\"%2>")
+               .arg(day.day)
+               .arg(next ? QStringLiteral(" class=\"prochaine\"") : QString()) +
+           HtmlEscaped(DayTitle(day, nextDay)) + QStringLiteral("</h3>\n") + Framed(DayTable(day));
 }
 
 } // namespace
@@ -215,6 +288,7 @@ std::vector<SitePage> SitePages(const SiteSources& sources)
     pages.push_back({kIndex, QStringLiteral("Classement"), {}});
     pages.push_back({kEvolution, QStringLiteral("Évolution des points"), {}});
     pages.push_back({kStatistics, QStringLiteral("Statistiques"), {}});
+    pages.push_back({kFixtures, QStringLiteral("Journées"), {}});
     if (!sources.diary.empty()) {
         pages.push_back({kDiaryMatches, QStringLiteral("Matches du carnet"), {}});
         pages.push_back({kDiaryPlayers, QStringLiteral("Joueurs"), {}});
@@ -238,6 +312,17 @@ std::vector<SitePage> SitePages(const SiteSources& sources)
         body += QStringLiteral("<li>") + Link(TeamPageName(j), TeamHeading(season.clubs.at(j), j)) +
                 QStringLiteral("</li>\n");
     body += QStringLiteral("</ul>\n");
+    // The season's fixtures, the next day's on the front page, and the
+    // calendars a phone takes in.
+    const SeasonFixtures fixtures = FixturesOf(sources.matchDays, season.clubs, {});
+    QString nextDay;
+    for (const ListedDay& day : fixtures.days)
+        if (day.day == fixtures.nextDay)
+            nextDay = DaySection(day, 0);
+    body = AgendaLink(kLeagueCalendar) + body;
+    if (!nextDay.isEmpty())
+        body.insert(body.indexOf(Heading3(QStringLiteral("Équipes"))),
+                    Heading3(QStringLiteral("Prochaine journée")) + nextDay);
     pages[0].bytes = SitePageBytes(season.title.isEmpty() ? QStringLiteral("Classement") : season.title,
                                    {season.division}, links, kIndex, body, standings.style);
 
@@ -247,8 +332,19 @@ std::vector<SitePage> SitePages(const SiteSources& sources)
     const Report statistics = StatisticsReport(season);
     pages[2].bytes = SitePageBytes(QStringLiteral("Statistiques"), subtitles, links, kStatistics,
                                    Framed(HtmlTable(statistics)), statistics.style);
+    QString fixturesBody = AgendaLink(kLeagueCalendar);
+    if (fixtures.nextDay > 0)
+        fixturesBody += QStringLiteral("<p class=\"agenda\">") +
+                        Link(QStringLiteral("#journee-%1").arg(fixtures.nextDay),
+                             QStringLiteral("Prochaine journée : %1").arg(fixtures.nextDay)) +
+                        QStringLiteral("</p>\n");
+    for (const ListedDay& day : fixtures.days)
+        fixturesBody += DaySection(day, fixtures.nextDay);
+    if (fixtures.days.isEmpty())
+        fixturesBody += QStringLiteral("<p class=\"journee\">Aucune journée n'a encore été saisie.</p>\n");
+    pages[3].bytes = SitePageBytes(QStringLiteral("Journées"), subtitles, links, kFixtures, fixturesBody, QString());
     for (size_t k = 0; k < diary.size(); ++k)
-        pages[3 + k].bytes = diary[k].bytes;
+        pages[4 + k].bytes = diary[k].bytes;
 
     const Evolution e = EvolutionOf(season);
     const std::vector<bool> dayPlayed = [&e] {
@@ -266,14 +362,20 @@ std::vector<SitePage> SitePages(const SiteSources& sources)
         for (qsizetype r = 0; r < statistics.rows.size(); ++r)
             if (season.order[size_t(r)] == j)
                 row.rows.append(statistics.rows.at(r));
-        QString teamBody = Heading3(QStringLiteral("Résultats")) + Framed(HtmlTable(results)) +
-                           Heading3(QStringLiteral("Statistiques")) + Framed(HtmlTable(row)) +
-                           Heading3(QStringLiteral("Points après chaque journée")) +
+        QString teamBody = AgendaLink(TeamCalendarName(j)) + Heading3(QStringLiteral("Résultats")) +
+                           Framed(HtmlTable(results)) + Heading3(QStringLiteral("Statistiques")) +
+                           Framed(HtmlTable(row)) + Heading3(QStringLiteral("Points après chaque journée")) +
                            Framed(PointsChartSvg(heading, e.cumulative[size_t(j)], dayPlayed));
         pages.push_back(
             {TeamPageName(j), heading,
              SitePageBytes(heading, subtitles, links, QString(), teamBody, results.style + statistics.style)});
     }
+    const IcsLeague named = IcsLeagueOf(sources.leagueFile, sources.league);
+    pages.push_back(
+        {kLeagueCalendar, QStringLiteral("Calendrier"), FixturesIcs(sources.matchDays, season.clubs, named).bytes});
+    for (int j = 0; j < n; ++j)
+        pages.push_back({TeamCalendarName(j), TeamHeading(season.clubs.at(j), j),
+                         FixturesIcs(sources.matchDays, season.clubs, named, j).bytes});
     return pages;
 }
 
@@ -398,18 +500,19 @@ bool MoveNoReplace(const Native& from, const Native& to)
 // league: the fixed pages and every team's page.
 bool IsSitePageName(const Native& name)
 {
-    static const QList<Native> fixed = {kIndex.toLatin1(),        kEvolution.toLatin1(),    kStatistics.toLatin1(),
-                                        kDiaryMatches.toLatin1(), kDiaryPlayers.toLatin1(), kDiaryBalance.toLatin1()};
+    static const QList<Native> fixed = {kIndex.toLatin1(),        kEvolution.toLatin1(),     kStatistics.toLatin1(),
+                                        kDiaryMatches.toLatin1(), kDiaryPlayers.toLatin1(),  kDiaryBalance.toLatin1(),
+                                        kFixtures.toLatin1(),     kLeagueCalendar.toLatin1()};
     if (fixed.contains(name))
         return true;
-    static const QRegularExpression team(QStringLiteral("^equipe-(\\d+)\\.html$"));
+    static const QRegularExpression team(QStringLiteral("^equipe-(\\d+)\\.(html|ics)$"));
     const QString text = QString::fromLatin1(name);
     const QRegularExpressionMatch m = team.match(text);
     if (!m.hasMatch())
         return false;
     bool ok = false;
     const int number = m.captured(1).toInt(&ok);
-    return ok && number >= 1 && TeamPageName(number - 1) == text;
+    return ok && number >= 1 && (TeamPageName(number - 1) == text || TeamCalendarName(number - 1) == text);
 }
 
 // True for `prefix` followed by the six letters or digits of mkdtemp and

@@ -1,6 +1,7 @@
 #pragma once
 #include "diary/diaryrecord.h"
 #include "reports/season.h"
+#include "sheet/icalendar.h"
 #include "store/records.h"
 #include "store/report.h"
 
@@ -25,20 +26,36 @@ struct SitePage {
 
 // What the site is built from: the league (names as the windows hold them),
 // its match days and its season, and its diary (empty when it has none).
+// The league file's path and its days as read name the calendars' events.
 struct SiteSources {
     LeagueRecord league;
     std::vector<DayRecord> days;
     Season season;
     std::vector<DiaryRecord> diary;
+    QString leagueFile;
+    DaySeason matchDays;
 };
+
+// The fixtures page's and PDF's title lines for `league`.
+QStringList FixturesTitle(const LeagueRecord& league);
+// What names the league in its calendars: the league file's name (never its
+// folder), its title and category as typed, its division.
+IcsLeague IcsLeagueOf(const QString& leagueFile, const LeagueRecord& league);
 
 // The file name of the page of team `index` (its position in the club list,
 // from 0): "equipe-01.html" for the first. Never taken from the team's name.
 QString TeamPageName(int index);
+// The file name of the calendar of team `index`: "equipe-01.ics" for the
+// first.
+QString TeamCalendarName(int index);
 
 // Every page of the site: index.html (the standings after the last day
-// played, links to every page), one page per team, evolution.html,
-// statistiques.html, and the diary's pages when there is a diary.
+// played, the next day's matches, links to every page and to the league's
+// calendar), one page per team (with a link to its calendar),
+// evolution.html, statistiques.html, journees.html (every day with its date,
+// pairings and results, the next day to play marked), the diary's pages
+// when there is a diary, and the calendars: calendrier.ics for the league,
+// equipe-01.ics and so on for each team (FixturesIcs).
 std::vector<SitePage> SitePages(const SiteSources& sources);
 
 // The diary's pages of the site, each carrying the menu `links`:

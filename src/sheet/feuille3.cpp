@@ -2,6 +2,7 @@
 #include "store/ui/formnames.h"
 
 #include "sheet/calendar.h"
+#include "sheet/datesdialog.h"
 #include "sheet/dayrules.h"
 #include "sheet/entryboxes.h"
 #include "store/ansi.h"
@@ -279,6 +280,9 @@ void Feuille3::BuildMenus()
     QAction* calendrier = mnOutils_->addAction(QStringLiteral("&Générer le calendrier…"));
     calendrier->setObjectName(QStringLiteral("mnCalendrier"));
     connect(calendrier, &QAction::triggered, this, &Feuille3::GenerateCalendar);
+    QAction* dates = mnOutils_->addAction(QStringLiteral("&Dates des journées…"));
+    dates->setObjectName(QStringLiteral("mnDates"));
+    connect(dates, &QAction::triggered, this, &Feuille3::DateDays);
 }
 
 int Feuille3::HeightTwips(int teamCount)
@@ -859,6 +863,65 @@ void Feuille3::GenerateCalendar()
     ColourRows(Colouring::Activation);
     SetDayCommandStates();
     Services::Get().Message(QStringLiteral("Le calendrier a été généré dans les journées ") + DayList(fill.filled) +
+                                QLatin1Char('.'),
+                            title, Services::Buttons::Ok, Services::Icon::Information);
+}
+
+void Feuille3::DateDays()
+{
+    LeagueState& s = League();
+    // As for the calendar: the day shown reaches the file first, so a date
+    // typed there is kept and none is saved over the dates afterwards.
+    if (!SaveUnsavedEdits())
+        return;
+    const QString title = QStringLiteral("Dates des journées");
+    DatesDialog dialog(Services::Get().Today(), this);
+    if (!Services::Get().Exec(dialog))
+        return;
+    const ReadRequest read = dialog.Request();
+    if (!read.refusal.isEmpty()) {
+        Services::Get().Message(read.refusal, title);
+        return;
+    }
+    const QString dayFile = DayFileNameOf(s.LeagueFileName);
+    const ReadResult<DaySeason> season = DayFile::ReadSeason(dayFile, TeamCount());
+    if (!season.readable) {
+        Services::Get().Message(QStringLiteral("Impossible de lire le fichier ") + dayFile,
+                                QStringLiteral("Attention !"));
+        return;
+    }
+    const DatesFill fill = FillDates(season.value, read.request);
+    if (!fill.refusal.isEmpty()) {
+        Services::Get().Message(fill.refusal, title);
+        return;
+    }
+    if (fill.dated.isEmpty()) {
+        Services::Get().Message(QStringLiteral("Toutes les journées ont déjà une date :\r\n"
+                                               "il n'y a pas de date à écrire."),
+                                title, Services::Buttons::Ok, Services::Icon::Information);
+        return;
+    }
+    QString question = QStringLiteral("Les dates seront écrites dans les journées sans date :\r\n");
+    for (qsizetype i = 0; i < fill.dated.size(); ++i)
+        question += QStringLiteral("journée %1 : %2\r\n").arg(fill.dated.at(i)).arg(DayDateText(fill.dates.at(i)));
+    if (!fill.kept.isEmpty())
+        question += QStringLiteral("Les journées qui ont déjà une date ne changent pas :\r\n") + DayList(fill.kept) +
+                    QStringLiteral("\r\n");
+    question += QStringLiteral("Voulez-vous écrire ces dates ?");
+    if (Services::Get().Message(question, title, Services::Buttons::YesNo) != Services::Answer::Yes)
+        return;
+    if (!DayFile::WriteDays(dayFile, fill.records)) {
+        ReportWriteFailure(dayFile);
+        return;
+    }
+    // The controls show the day as the file now holds it.
+    const int day = DayShown();
+    s.CurrentDay = qint16(day);
+    journeeLabel_->setText(QString::number(day));
+    ReadDay(day);
+    ColourRows(Colouring::Activation);
+    SetDayCommandStates();
+    Services::Get().Message(QStringLiteral("Les dates ont été écrites dans les journées ") + DayList(fill.dated) +
                                 QLatin1Char('.'),
                             title, Services::Buttons::Ok, Services::Icon::Information);
 }

@@ -84,6 +84,10 @@ public:
     // "&Outils": fills the days that hold no team with a round-robin
     // calendar, after a Yes, and shows the day on screen as now saved.
     void GenerateCalendar();
+    // "&Outils", second item: asks the first date, the interval and the
+    // breaks, then, after a Yes to a question naming each day and its date,
+    // writes a date into every day that has none, in one save.
+    void DateDays();
 
     // "?" menu.
     void ShowAbout();

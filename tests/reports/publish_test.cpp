@@ -9,6 +9,7 @@
 #include "diary_fixture.h"
 #include "pagereader.h"
 #include "reports/seasonreports.h"
+#include "store/global.h"
 #include "store/recordfile.h"
 #include "support/childtest.h"
 #include "support/cli.h"
@@ -236,27 +237,35 @@ TEST_F(PublishTest, EveryLinkOfTheSiteReachesAWrittenPage)
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     QStringList expected = {QStringLiteral("evolution.html"),      QStringLiteral("index.html"),
                             QStringLiteral("statistiques.html"),   QStringLiteral("carnet-matches.html"),
-                            QStringLiteral("carnet-joueurs.html"), QStringLiteral("carnet-bilan.html")};
+                            QStringLiteral("carnet-joueurs.html"), QStringLiteral("carnet-bilan.html"),
+                            QStringLiteral("journees.html"),       QStringLiteral("calendrier.ics")};
     for (int j = 0; j < 10; ++j)
-        expected << TeamPageName(j);
-    const QStringList written = HtmlFiles(site);
+        expected << TeamPageName(j) << TeamCalendarName(j);
+    // The pages and the calendars.
+    const QStringList written =
+        QDir(site).entryList({QStringLiteral("*.html"), QStringLiteral("*.ics")}, QDir::Files, QDir::Name);
     for (const QString& name : expected)
         EXPECT_TRUE(written.contains(name)) << name.toStdString();
     // Team pages are named by position: no name reached a path. Beside
     // them, only the list of the site's own files.
     for (const QString& name : FolderBytes(site).keys())
-        EXPECT_TRUE(name == kManifest || (name.endsWith(QStringLiteral(".html")) && !name.startsWith(QLatin1Char('.'))))
+        EXPECT_TRUE(name == kManifest ||
+                    ((name.endsWith(QStringLiteral(".html")) || name.endsWith(QStringLiteral(".ics"))) &&
+                     !name.startsWith(QLatin1Char('.'))))
             << name.toStdString();
     QStringList listed = ManifestPages(site);
     listed.sort();
     EXPECT_EQ(listed, written);
     QSet<QString> reached;
-    for (const QString& name : written) {
+    for (const QString& name : HtmlFiles(site)) {
         const ReadPage page = ReadPageBytes(FileBytes(site + QLatin1Char('/') + name));
         ASSERT_TRUE(page.error.isEmpty()) << name.toStdString() << ": " << page.error.toStdString();
         EXPECT_FALSE(page.elements.contains(QStringLiteral("script"))) << name.toStdString();
         EXPECT_FALSE(page.links.isEmpty()) << name.toStdString();
         for (const QString& link : page.links) {
+            // A link inside the page itself (the next day to play).
+            if (link.startsWith(QLatin1Char('#')))
+                continue;
             EXPECT_FALSE(link.contains(QLatin1Char(':')) || link.startsWith(QLatin1Char('/')) ||
                          link.contains(QStringLiteral("..")))
                 << name.toStdString() << " -> " << link.toStdString();
@@ -267,6 +276,82 @@ TEST_F(PublishTest, EveryLinkOfTheSiteReachesAWrittenPage)
     }
     for (const QString& name : written)
         EXPECT_TRUE(reached.contains(name)) << name.toStdString() << " n'est relié à aucune page";
+    // Each team's page leads to its own calendar.
+    for (int j = 0; j < 10; ++j)
+        EXPECT_TRUE(
+            ReadPageBytes(FileBytes(site + QLatin1Char('/') + TeamPageName(j))).links.contains(TeamCalendarName(j)))
+            << j;
+}
+
+// The fixtures page, the next day on the index and the calendars, each
+// against what `journees` says of the same league.
+TEST_F(PublishTest, TheFixturesPageAndTheCalendarsHoldWhatTheCsvHolds)
+{
+    // Day 3 still to play, day 4 dated with a word.
+    QList<int> pairing;
+    for (int k = 0; k < 10; ++k)
+        pairing << (k + 1) % 10;
+    WriteDayFile(Path("ETE.zrj"), 3,
+                 MakeDay(QStringLiteral("21/09/2026"), pairing, QStringList(10, QStringLiteral("  "))));
+    std::reverse(pairing.begin(), pairing.end());
+    WriteDayFile(Path("ETE.zrj"), 4,
+                 MakeDay(QStringLiteral("reporté"), pairing, QStringList(10, QStringLiteral("  "))));
+    const QString site = Path("site");
+    const CliRun run = Run(QStringLiteral("publier LIGUE ") + site);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QStringList> csv = CsvRows(Run(QStringLiteral("journees LIGUE --csv")).out);
+    ASSERT_EQ(csv.size(), 1 + 4 * 5);
+
+    // The CSV as the page shows it: a table per day, a row per match.
+    QStringList headings;
+    QList<QList<QStringList>> days;
+    for (const QStringList& row : csv.mid(1)) {
+        const QString heading = QStringLiteral("Journée ") + row.at(0) + QStringLiteral(" : ") + row.at(1) +
+                                (row.at(0) == QLatin1String("3") ? QStringLiteral(" (prochaine journée)") : QString());
+        if (headings.isEmpty() || headings.last() != heading) {
+            headings << heading;
+            days.append(QList<QStringList>());
+        }
+        const QString score = row.at(4).isEmpty() && row.at(5).isEmpty()
+                                  ? QStringLiteral("-")
+                                  : (row.at(4) + QStringLiteral(" - ") + row.at(5)).trimmed();
+        days.last().append(QStringList{row.at(2), score, row.at(3)});
+    }
+    const QByteArray bytes = FileBytes(site + QStringLiteral("/journees.html"));
+    const ReadPage page = ReadPageBytes(bytes);
+    ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
+    ASSERT_EQ(page.tables.size(), days.size());
+    for (qsizetype d = 0; d < days.size(); ++d)
+        EXPECT_EQ(page.tables.at(d).rows, days.at(d)) << "journée " << d + 1;
+    QStringList shownHeadings;
+    const QRegularExpression h3(QStringLiteral("<h3[^>]*>([^<]*)</h3>"));
+    for (auto it = h3.globalMatch(QString::fromUtf8(bytes)); it.hasNext();)
+        shownHeadings << it.next().captured(1);
+    EXPECT_EQ(shownHeadings, headings);
+    EXPECT_TRUE(bytes.contains("<h3 id=\"journee-3\" class=\"prochaine\">"));
+    EXPECT_TRUE(page.links.contains(QStringLiteral("#journee-3")));
+    EXPECT_TRUE(page.links.contains(QStringLiteral("calendrier.ics")));
+
+    // The index: the next day's matches under the standings, the calendar.
+    const QByteArray indexBytes = FileBytes(site + QStringLiteral("/index.html"));
+    const ReadPage index = ReadPageBytes(indexBytes);
+    ASSERT_EQ(index.tables.size(), 2);
+    EXPECT_EQ(index.tables.at(1).rows, days.at(2));
+    EXPECT_TRUE(indexBytes.contains("<a href=\"calendrier.ics\">Ajouter à mon agenda</a>"));
+
+    // The calendars are those of `journees --ics`, the league's and each
+    // team's, byte for byte.
+    EXPECT_EQ(FileBytes(site + QStringLiteral("/calendrier.ics")),
+              Run(QStringLiteral("journees LIGUE --ics")).out.toUtf8());
+    const QStringList teams = HostileTeams();
+    for (int j : {0, 6, 9}) {
+        const QString team = ClubListOf(MakeLeague(teams)).at(j).trimmed();
+        const CliRun ics =
+            Cli({QStringLiteral("journees"), league_, QStringLiteral("--ics"), QStringLiteral("--equipe"), team});
+        ASSERT_EQ(ics.exitCode, 0) << ics.err.toStdString();
+        EXPECT_EQ(FileBytes(site + QLatin1Char('/') + TeamCalendarName(j)), ics.out.toUtf8()) << team.toStdString();
+        EXPECT_EQ(ics.out.count(QStringLiteral("BEGIN:VEVENT")), 3) << team.toStdString(); // day 4 has no date
+    }
 }
 
 TEST_F(PublishTest, TeamPageHoldsItsResultsStatisticsAndChart)
@@ -474,9 +559,10 @@ TEST_P(TrailingSlashTest, PublishesIntoTheFolder)
     EXPECT_EQ(FolderBytes(Path("www")).keys(), QStringList{QStringLiteral("site")});
     QStringList expected = {QStringLiteral("carnet-bilan.html"),   QStringLiteral("carnet-joueurs.html"),
                             QStringLiteral("carnet-matches.html"), QStringLiteral("evolution.html"),
-                            QStringLiteral("index.html"),          QStringLiteral("statistiques.html")};
+                            QStringLiteral("index.html"),          QStringLiteral("statistiques.html"),
+                            QStringLiteral("journees.html"),       QStringLiteral("calendrier.ics")};
     for (int j = 0; j < 10; ++j)
-        expected << TeamPageName(j);
+        expected << TeamPageName(j) << TeamCalendarName(j);
     if (existing)
         expected << QStringLiteral("notes.txt");
     expected << kManifest;
@@ -501,7 +587,7 @@ void ExpectLinksResolve(const QString& site, const QStringList& names)
         const ReadPage page = ReadPageBytes(FileBytes(site + QLatin1Char('/') + name));
         ASSERT_TRUE(page.error.isEmpty()) << name.toStdString() << ": " << page.error.toStdString();
         for (const QString& link : page.links)
-            EXPECT_TRUE(QFileInfo(site + QLatin1Char('/') + link).isFile())
+            EXPECT_TRUE(link.startsWith(QLatin1Char('#')) || QFileInfo(site + QLatin1Char('/') + link).isFile())
                 << name.toStdString() << " -> " << link.toStdString();
     }
 }
@@ -515,7 +601,7 @@ TEST_F(PublishTest, SmallerLeagueReplacesTheWholeSite)
     const QString smaller = WriteLeague(dir_.path(), QStringLiteral("AUTRE"), TeamsOf(10), false);
     const QString site = Path("site");
     ASSERT_EQ(Cli({QStringLiteral("publier"), larger, site}).exitCode, 0);
-    ASSERT_EQ(HtmlFiles(site).size(), 18);
+    ASSERT_EQ(HtmlFiles(site).size(), 19);
     // The user's files, some close to a page's name.
     const QMap<QString, QByteArray> own = {{QStringLiteral("notes.txt"), "à moi"},
                                            {QStringLiteral("equipe-1.html"), "à moi"},
@@ -529,10 +615,11 @@ TEST_F(PublishTest, SmallerLeagueReplacesTheWholeSite)
 
     const CliRun run = Cli({QStringLiteral("publier"), smaller, site});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    QStringList expected = {QStringLiteral("evolution.html"), QStringLiteral("index.html"),
-                            QStringLiteral("statistiques.html"), QStringLiteral("photos")};
+    QStringList expected = {QStringLiteral("evolution.html"),    QStringLiteral("index.html"),
+                            QStringLiteral("statistiques.html"), QStringLiteral("photos"),
+                            QStringLiteral("journees.html"),     QStringLiteral("calendrier.ics")};
     for (int j = 0; j < 10; ++j)
-        expected << TeamPageName(j);
+        expected << TeamPageName(j) << TeamCalendarName(j);
     expected << own.keys() << kManifest;
     expected.sort();
     const QMap<QString, QByteArray> after = FolderBytes(site);
@@ -546,7 +633,7 @@ TEST_F(PublishTest, SmallerLeagueReplacesTheWholeSite)
     QStringList pages = expected;
     for (const QString& name : own.keys() + QStringList{QStringLiteral("photos"), kManifest})
         pages.removeAll(name);
-    ExpectLinksResolve(site, pages);
+    ExpectLinksResolve(site, pages.filter(QRegularExpression(QStringLiteral("\\.html$"))));
 }
 
 // A team whose name is blank is still a link and a page with a title: its
@@ -682,7 +769,7 @@ QMap<QByteArray, QByteArray> UserTree(const QMap<QByteArray, QByteArray>& tree)
 {
     QMap<QByteArray, QByteArray> own;
     for (auto it = tree.begin(); it != tree.end(); ++it)
-        if (!it.key().endsWith(".html") || it.key() == "equipe-15.html")
+        if (!(it.key().endsWith(".html") || it.key().endsWith(".ics")) || it.key() == "equipe-15.html")
             if (it.key() != kManifest.toUtf8())
                 own.insert(it.key(), it.value());
     return own;
@@ -1098,8 +1185,9 @@ TEST_F(PublishKillTest, AKillAtEveryStepLeavesEachPageOldOrNewAndTheNextRunCompl
         EXPECT_EQ(WriteSite(site, pages), QString());
         ExpectWholeNewSite(site, start, pages);
     }
-    // The list, 15 pages moved in, 3 removed, the list again.
-    EXPECT_EQ(kills, 20);
+    // The list, 29 files moved in (16 pages, the league's calendar and 12
+    // teams' calendars), 3 removed, the list again.
+    EXPECT_EQ(kills, 34);
     EXPECT_EQ(FolderBytes(dir_.path()).keys().filter(QStringLiteral("zorvane")), QStringList());
 }
 
@@ -1323,7 +1411,13 @@ TEST_F(PublishTest, ASitePublishedBeforeTheListIsTakenOver)
 
     const QString site = Path("site");
     ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + site).exitCode, 0);
-    ASSERT_TRUE(QFile::remove(site + QLatin1Char('/') + kManifest));
+    // A site of that time: no list, and no calendars.
+    const auto asBeforeTheList = [](const QString& folder) {
+        ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + kManifest));
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.ics")}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + name));
+    };
+    asBeforeTheList(site);
     WriteBytes(site + QStringLiteral("/notes.txt"), "à moi");
     const CliRun run = Cli({QStringLiteral("publier"), larger, site});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -1334,17 +1428,17 @@ TEST_F(PublishTest, ASitePublishedBeforeTheListIsTakenOver)
     // The other way, pages of names this league does not write stay his.
     const QString smaller = Path("petit");
     ASSERT_EQ(Cli({QStringLiteral("publier"), larger, smaller}).exitCode, 0);
-    ASSERT_TRUE(QFile::remove(smaller + QLatin1Char('/') + kManifest));
+    asBeforeTheList(smaller);
     const QByteArray team12 = FileBytes(smaller + QStringLiteral("/equipe-12.html"));
     ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + smaller).exitCode, 0);
     EXPECT_EQ(FileBytes(smaller + QStringLiteral("/equipe-12.html")), team12);
     EXPECT_FALSE(ManifestPages(smaller).contains(QStringLiteral("equipe-12.html")));
-    EXPECT_EQ(ManifestPages(smaller).size(), 16);
+    EXPECT_EQ(ManifestPages(smaller).filter(QStringLiteral(".html")).size(), 17); // with the fixtures page
 
     // His own pages among them: refused, all named, nothing written.
     const QString mixed = Path("mixte");
     ASSERT_EQ(Run(QStringLiteral("publier LIGUE ") + mixed).exitCode, 0);
-    ASSERT_TRUE(QFile::remove(mixed + QLatin1Char('/') + kManifest));
+    asBeforeTheList(mixed);
     WriteBytes(mixed + QStringLiteral("/index.html"), "à moi");
     // A page of the program's with the user's line added is his.
     WriteBytes(mixed + QStringLiteral("/equipe-02.html"),

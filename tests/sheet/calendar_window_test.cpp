@@ -68,9 +68,11 @@ TEST_F(CalendarWindowTest, TheToolsMenuComesAfterTheMenusThatWereThere)
                                    QStringLiteral("&Outils")}));
     auto* outils = sheet_->findChild<QMenu*>(QStringLiteral("mnOutils"));
     ASSERT_NE(outils, nullptr);
-    ASSERT_EQ(outils->actions().size(), 1);
+    ASSERT_EQ(outils->actions().size(), 2);
     EXPECT_EQ(outils->actions().at(0)->text(), QStringLiteral("&Générer le calendrier…"));
     EXPECT_EQ(outils->actions().at(0)->objectName(), QStringLiteral("mnCalendrier"));
+    EXPECT_EQ(outils->actions().at(1)->text(), QStringLiteral("&Dates des journées…"));
+    EXPECT_EQ(outils->actions().at(1)->objectName(), QStringLiteral("mnDates"));
     QStringList fichier;
     for (QAction* a : sheet_->findChild<QMenu*>(QStringLiteral("mnFichier"))->actions())
         fichier << a->objectName();

@@ -1,5 +1,7 @@
 #include "support/scriptedservices.h"
 
+#include <QDialog>
+
 ScriptedServices::ScriptedServices()
 {
     Services::Install(this);
@@ -35,4 +37,14 @@ bool ScriptedServices::PrintImage(const QImage& image)
         return false;
     printed.append(image);
     return true;
+}
+
+bool ScriptedServices::Exec(QDialog& dialog)
+{
+    dialogsShown.append(dialog.objectName());
+    dialog.setResult(QDialog::Rejected);
+    if (dialogs.isEmpty())
+        return false;
+    dialogs.takeFirst()(dialog);
+    return dialog.result() == QDialog::Accepted;
 }

@@ -11,4 +11,5 @@ public:
     QString ProgramFolder() override;
     QString SampleFolder() override;
     void Quit() override;
+    bool Exec(QDialog& dialog) override;
 };

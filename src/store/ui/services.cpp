@@ -3,6 +3,7 @@
 #include "store/leaguefolder.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -24,6 +25,11 @@ Services& Services::Get()
 void Services::Install(Services* services)
 {
     gInstalled = services;
+}
+
+bool Services::Exec(QDialog&)
+{
+    return false;
 }
 
 void ReportWriteFailure(const QString& fileName)
@@ -99,4 +105,9 @@ void QtServices::Quit()
     // stay. exit() ends the event loop without asking any window.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+bool QtServices::Exec(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QString>
 
+class QDialog;
+
 // Everything that waits on the user or on the outside world goes through
-// this interface: message and input boxes, today's date, the printer, the
+// this interface: message and input boxes, the program's own dialogs, today's date, the printer, the
 // program's folder and the end of the program. The program runs on the Qt
 // implementation; tests install a scripted one.
 class Services {
@@ -29,6 +31,9 @@ public:
     virtual QString SampleFolder() { return {}; }
     // Ends the program.
     virtual void Quit() = 0;
+    // Shows `dialog` modally; true when the user accepted it (OK). Services
+    // that show no dialog (a benchmark's) cancel it.
+    virtual bool Exec(QDialog& dialog);
 
     static Services& Get();
     // Installs `services` (not owned); nullptr puts the Qt implementation back.

@@ -10,6 +10,8 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -21,19 +23,44 @@ namespace {
 // number, program and machine; the next ones say which machine for sure.
 constexpr qint64 kMaxLockBytes = 4096;
 
-// The path a link leads to, followed link after link; a file not made yet
-// is named in its folder's real path.
+// The real path of `path` as the system resolves it: each ".." after the
+// link it follows, never cut off the typed text before (a ".." after a
+// linked folder leads out of the folder the link points to). A file not
+// made yet is named in its folder's real path; a link to it is followed
+// from the link's real folder. Empty when its folder does not exist.
 QString RealPathOf(const QString& path)
 {
-    QFileInfo info(QFileInfo(path).absoluteFilePath());
+    QByteArray name = QFile::encodeName(path);
+    if (!name.startsWith('/'))
+        name = QFile::encodeName(QDir::currentPath()) + '/' + name;
     // A loop of links ends somewhere: the kernel gives up after 40 too.
-    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
-        info.setFile(info.symLinkTarget());
-    const QString real = info.canonicalFilePath();
-    if (!real.isEmpty())
-        return real;
-    const QString folder = QDir(info.absolutePath()).canonicalPath();
-    return QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName());
+    for (int hops = 0; hops < 40; ++hops) {
+        if (char* real = ::realpath(name.constData(), nullptr)) {
+            const QString found = QFile::decodeName(real);
+            ::free(real);
+            return found;
+        }
+        const qsizetype slash = name.lastIndexOf('/');
+        const QByteArray last = name.mid(slash + 1);
+        if (last.isEmpty() || last == "." || last == "..")
+            return {};
+        char* folder = ::realpath(slash > 0 ? name.left(slash).constData() : "/", nullptr);
+        if (!folder)
+            return {};
+        QByteArray inFolder(folder);
+        ::free(folder);
+        if (!inFolder.endsWith('/'))
+            inFolder += '/';
+        inFolder += last;
+        // A link to a file not made yet: its target, from the link's folder.
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(inFolder.constData(), target, sizeof target);
+        if (length <= 0 || size_t(length) >= sizeof target)
+            return QFile::decodeName(inFolder);
+        const QByteArray to(target, qsizetype(length));
+        name = to.startsWith('/') ? to : inFolder.left(inFolder.lastIndexOf('/') + 1) + to;
+    }
+    return {};
 }
 
 // What stands at `lockPath` now, without following a link there.
@@ -134,14 +161,21 @@ LeagueLock::~LeagueLock() = default;
 
 QString LeagueLock::LockPathOf(const QString& leaguePath)
 {
-    const QFileInfo league(RealPathOf(leaguePath));
+    QString real = RealPathOf(leaguePath);
+    // A folder that does not exist: no lock can be made there, whatever its
+    // name.
+    if (real.isEmpty())
+        real = QFileInfo(leaguePath).absoluteFilePath();
+    const QFileInfo league(real);
     return league.absoluteDir().filePath(QLatin1Char('.') + league.fileName() + QStringLiteral(".lock"));
 }
 
 LeagueLock::Result LeagueLock::Take(const QString& leaguePath, const LockHolder* takeOver)
 {
     const QString absolute = QFileInfo(leaguePath).absoluteFilePath();
-    const QString lockPath = LockPathOf(absolute);
+    // From the path as typed: its absolute form has lost the ".." that the
+    // system takes after a linked folder.
+    const QString lockPath = LockPathOf(leaguePath);
     if (lock_ && lockPath_ == lockPath) {
         league_ = absolute;
         return Result::Taken;

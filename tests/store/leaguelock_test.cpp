@@ -552,6 +552,16 @@ TEST(LeagueLockPlace, EveryNameOfALeagueFileLeadsToOneLock)
     link(QStringLiteral("../ailleurs/A.zrv"), QStringLiteral("ligues/B.zrv"));             // a link to a link
     link(leagues, QStringLiteral("raccourci"));                                            // a linked folder
     link(QStringLiteral("NOUVEAU.zrv"), QStringLiteral("ligues/N.zrv"));                   // to a league not made yet
+    // A ".." after a linked folder leads out of the folder the link points
+    // to, not back to the folder of the link: "profond/sous/.." is
+    // "ligues", and so is the ".." of a link inside it.
+    ASSERT_TRUE(real.mkpath(QStringLiteral("profond")));
+    ASSERT_TRUE(real.mkpath(QStringLiteral("ligues/x")));
+    link(real.filePath(QStringLiteral("ligues/x")), QStringLiteral("profond/sous"));
+    link(QStringLiteral("../F.zrv"), QStringLiteral("ligues/x/H.zrv"));          // up from a linked folder
+    link(QStringLiteral("../NEUF.zrv"), QStringLiteral("ligues/x/P.zrv"));       // the same, not made yet
+    link(QStringLiteral("sous/../F.zrv"), QStringLiteral("profond/D.zrv"));      // ".." after a link in a link
+    link(QStringLiteral("sous/P.zrv"), QStringLiteral("profond/Q.zrv"));         // a link to a link to nothing
 
     const QString lockOfF = QDir(leagues).filePath(QStringLiteral(".F.zrv.lock"));
     const struct {
@@ -567,6 +577,12 @@ TEST(LeagueLockPlace, EveryNameOfALeagueFileLeadsToOneLock)
         {"raccourci/NOUVEAU.zrv", QDir(leagues).filePath(QStringLiteral(".NOUVEAU.zrv.lock"))},
         {"ligues/N.zrv", QDir(leagues).filePath(QStringLiteral(".NOUVEAU.zrv.lock"))},
         {"ailleurs/AUTRE.zrv", real.filePath(QStringLiteral("ailleurs/.AUTRE.zrv.lock"))},
+        {"profond/sous/../F.zrv", lockOfF},
+        {"profond/sous/H.zrv", lockOfF},
+        {"profond/D.zrv", lockOfF},
+        {"profond/sous/../NEUF.zrv", QDir(leagues).filePath(QStringLiteral(".NEUF.zrv.lock"))},
+        {"profond/sous/P.zrv", QDir(leagues).filePath(QStringLiteral(".NEUF.zrv.lock"))},
+        {"profond/Q.zrv", QDir(leagues).filePath(QStringLiteral(".NEUF.zrv.lock"))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LeagueLock::LockPathOf(real.filePath(QString::fromLatin1(c.typed))), c.lock) << c.typed;
@@ -821,5 +837,36 @@ TEST_F(LeagueLockTest, ACommandThroughLinksToTheLeagueTheWindowHoldsIsRefused)
     Press(Qt::Key_F6);
     ASSERT_TRUE(QTest::qWaitForWindowActive(LoadedForm(FormName::Selection)));
     EXPECT_EQ(Calendar(QStringLiteral("L.zrv")).exitCode, 0);
+    EXPECT_NE(DayFile(), before);
+}
+
+// A ".." typed after a linked folder: the system goes up from the folder the
+// link points to, and so must the lock, or the command would write the days
+// of the league another program holds.
+TEST_F(LeagueLockTest, ACommandReachingTheLeagueThroughDotDotAfterALinkIsRefused)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("x")));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("a")));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("x")), Path(QStringLiteral("a/sous"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../ETE.zrv"), Path(QStringLiteral("x/L.zrv"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../ETE.zrj"), Path(QStringLiteral("x/L.zrj"))));
+    const QByteArray before = DayFile();
+    LeagueLock held;
+    ASSERT_EQ(held.Take(Path(QStringLiteral("ETE.zrv"))), LeagueLock::Result::Taken);
+    for (const char* name : {"a/sous/../ETE.zrv", "a/sous/L.zrv"}) {
+        SCOPED_TRACE(name);
+        const CliRun refused =
+            Cli({QStringLiteral("calendrier"), Path(QString::fromLatin1(name)), QStringLiteral("--forcer")});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("Ce championnat est déjà ouvert ")))
+            << refused.err.toStdString();
+        EXPECT_EQ(DayFile(), before);
+    }
+    // No lock of its own beside a name of the league.
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("a/.ETE.zrv.lock"))));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("x/.L.zrv.lock"))));
+    held.Release();
+    EXPECT_EQ(Calendar(QStringLiteral("a/sous/../ETE.zrv")).exitCode, 0);
     EXPECT_NE(DayFile(), before);
 }

@@ -523,18 +523,16 @@ int LockLeague(LeagueLock& lock, const QString& path, bool force)
     if (result != LeagueLock::Result::HeldElsewhere)
         return 0;
     QString text = LeagueHeldElsewhereText(name, lock.Holder(), lock.RefusedLockPath());
-    if (lock.Holder().RunsHere()) {
+    if (force && lock.FailedTakeover() != LeagueLock::Takeover::None) {
+        text += QStringLiteral("\n") + LockTakeoverFailedText(lock.FailedTakeover());
+    } else if (lock.Holder().RunsHere()) {
         if (force)
             text += QStringLiteral("\n") + kForce +
                     QStringLiteral(" ne peut pas le lui prendre : ce programme est en marche sur cette machine. "
                                    "Fermez-le d'abord.");
-    } else if (force) {
-        text += QStringLiteral("\nLe verrou n'a pas pu être pris : il a changé entre-temps ou son programme "
-                               "le tient encore.");
-    } else {
-        text += QStringLiteral("\nSi ce programme ne tourne plus (machine éteinte, programme arrêté brutalement), "
-                               "relancez la commande avec ") +
-                kForce + QStringLiteral(" pour prendre son verrou.");
+    } else if (!force) {
+        text += QStringLiteral("\n") + LockTakeoverCondition(lock.Holder()) +
+                QStringLiteral(", relancez la commande avec ") + kForce + QStringLiteral(" pour prendre son verrou.");
     }
     return Fail(text, 1);
 }

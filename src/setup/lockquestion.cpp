@@ -12,7 +12,9 @@ QString RefusalText(const QString& leagueName)
     const LockHolder& holder = session.RefusedLockHolder();
     if (holder.kind != LockHolder::Kind::File && holder.kind != LockHolder::Kind::Missing)
         return LockNotAFileText(leagueName, holder, session.RefusedLockPath(), kNewline);
-    return LeagueHeldElsewhereText(leagueName, holder, session.RefusedLockPath(), kNewline);
+    const QString failed = LockTakeoverFailedText(session.FailedLockTakeover());
+    return (failed.isEmpty() ? QString() : failed + kNewline) +
+           LeagueHeldElsewhereText(leagueName, holder, session.RefusedLockPath(), kNewline);
 }
 
 } // namespace
@@ -27,10 +29,11 @@ bool AskToTakeOverLock(const QString& leagueName)
         return false;
     }
     const QString question =
-        RefusalText(leagueName) + kNewline + kNewline +
-        QStringLiteral("Si ce programme ne tourne plus (machine éteinte, programme arrêté brutalement), vous pouvez "
-                       "ouvrir le championnat quand même. S'il l'a encore ouvert, vos saisies et les siennes "
-                       "s'écraseraient.") +
+        RefusalText(leagueName) + kNewline + kNewline + LockTakeoverCondition(holder) +
+        (holder.named ? QStringLiteral(", vous pouvez ouvrir le championnat quand même. S'il l'a encore ouvert, vos "
+                                       "saisies et les siennes s'écraseraient.")
+                      : QStringLiteral(", vous pouvez l'ouvrir quand même. Si un programme l'a ouvert, vos saisies "
+                                       "et les siennes s'écraseraient.")) +
         kNewline + QStringLiteral("Ouvrir quand même ce championnat ?");
     return Services::Get().Message(question, QStringLiteral("Attention !"), Services::Buttons::YesNo) ==
            Services::Answer::Yes;

@@ -20,6 +20,17 @@ struct LockHolder {
     // between creating it and writing into it) or one that cannot be read
     // names no one.
     bool named = false;
+    // Whether its contents could be read (a lock of another account, made
+    // with a umask of 077, cannot be).
+    bool readable = true;
+    // Whether a program holds a file lock on it, as the system's list of
+    // file locks shows it for a lock that cannot be read (Unknown for a
+    // readable one, and when the list cannot be read or does not cover the
+    // holders, as on a shared folder).
+    enum class FileLock { Unknown, Held, Free };
+    FileLock fileLock = FileLock::Unknown;
+    // The holder's process: as the lock names it, or as the list of file
+    // locks shows it (0: not known).
     qint64 pid = 0;
     QString program;
     QString host;
@@ -37,7 +48,7 @@ struct LockHolder {
 
     // A running program of this machine holds it: no takeover, forced or
     // not, may take it from that program.
-    bool RunsHere() const { return named && local; }
+    bool RunsHere() const { return (named && local) || fileLock == FileLock::Held; }
 };
 
 // One league, one writer. Whoever writes a league (the program while the
@@ -48,9 +59,16 @@ struct LockHolder {
 //
 // A lock is never held for ever by something that is gone:
 // - a lock whose program ran on this machine and ended without releasing it
-//   (killed, crashed) is taken over;
-// - a lock that names no holder (empty, unreadable) is taken over once it is
-//   older than kUnnamedLockGrace;
+//   (killed, crashed) is taken over, and so is one whose process number now
+//   belongs to another program of the same name: a real holder keeps a
+//   file lock on its lock file for as long as it runs;
+// - a lock that names no holder (empty, garbage) is taken over once it is
+//   older than kUnnamedLockGrace, an unreadable one only when no program
+//   of this machine holds a file lock on it (otherwise it is kept, or asked
+//   about when that cannot be seen);
+// - a lock that cannot be removed because no file can be made in its
+//   folder (a read-only folder or medium) leaves the league to be read as
+//   in any read-only folder (NotPossible);
 // - a lock naming another machine (a shared folder, a USB stick) cannot be
 //   checked from here: it is refused, and taken over only when the user
 //   asks for it (Take with the holder shown to them).
@@ -76,6 +94,17 @@ public:
     // it is still that very lock and its program is not running on this
     // machine; a lock changed since is refused with its new holder.
     Result Take(const QString& leaguePath, const LockHolder* takeOver = nullptr);
+    // How a takeover the user agreed to (Take with `takeOver`) failed, after
+    // HeldElsewhere; None when there was none or it did not fail.
+    enum class Takeover {
+        None,
+        Done,      // (the lock was removed)
+        Changed,   // the lock is no longer the one shown
+        StillHeld, // a running program holds it
+        Busy,      // another program is taking it over
+        NotRemoved // the system refused to remove it
+    };
+    Takeover FailedTakeover() const { return takeover_; }
     void Release();
     // The league file whose lock is held, empty when none.
     QString HeldLeague() const { return league_; }
@@ -85,7 +114,8 @@ public:
     QString RefusedLockPath() const { return refusedPath_; }
 
     // The lock file of a league file, beside the file it really is (links
-    // followed, a file not made yet beside its folder's real path).
+    // followed, each ".." after the link before it as the system does, a
+    // file not made yet beside its folder's real path).
     static QString LockPathOf(const QString& leaguePath);
 
     // How old a lock naming no holder must be before it is taken over. A
@@ -104,12 +134,20 @@ private:
     QString lockPath_;
     LockHolder holder_;
     QString refusedPath_;
+    Takeover takeover_ = Takeover::None;
 };
 
 // The refusal of a league that another program holds, `leagueName` as the
-// user named it: who holds it and since when. Lines end with `newline`.
+// user named it: who holds it (the program, its machine, or what the lock
+// is when it names no one) and since when. Lines end with `newline`.
 QString LeagueHeldElsewhereText(const QString& leagueName, const LockHolder& holder, const QString& lockPath,
                                 const QString& newline = QStringLiteral("\n"));
+// Why a takeover the user agreed to failed, one sentence; empty for None.
+QString LockTakeoverFailedText(LeagueLock::Takeover failure);
+// The condition under which the user may take the lock of `holder` over,
+// to begin a sentence: "Si ce programme ne tourne plus (...)" when the lock
+// names its program, a sentence about no program at all otherwise.
+QString LockTakeoverCondition(const LockHolder& holder);
 // The refusal of a league whose lock is a folder, a link or another thing
 // that is no file, naming that path and what it is.
 QString LockNotAFileText(const QString& leagueName, const LockHolder& holder, const QString& lockPath,

@@ -54,6 +54,8 @@ public:
     // After a refusal of the lock: what stands where it goes, and where.
     const LockHolder& RefusedLockHolder() const { return lock_.Holder(); }
     QString RefusedLockPath() const { return lock_.RefusedLockPath(); }
+    // After a refusal of a takeover the user agreed to: why it failed.
+    LeagueLock::Takeover FailedLockTakeover() const { return lock_.FailedTakeover(); }
 
 signals:
     // A league is open: League().Clubs holds its club list.

@@ -255,7 +255,8 @@ TEST_F(NewLeagueTest, ALeagueAnotherProgramIsCreatingIsRefusedUntilThatProgramIs
     ASSERT_EQ(services_.messages.size(), 1);
     const QStringList lines = services_.messages[0].text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv"));
+    EXPECT_EQ(lines[0], QStringLiteral("Ce championnat est déjà ouvert par %1 sur cette machine : ETE.zrv")
+                            .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
     EXPECT_TRUE(
         lines[1].startsWith(QStringLiteral("Il est tenu par ")) &&
         lines[1].contains(QStringLiteral(" (processus %1) sur cette machine depuis le ").arg(other.processId())))
@@ -308,7 +309,7 @@ TEST_F(NewLeagueTest, ANameAnotherMachineHoldsIsBegunOnlyWhenTheUserSaysYes)
     ASSERT_EQ(services_.messages.size(), 1);
     EXPECT_EQ(services_.messages[0].buttons, ScriptedServices::Buttons::YesNo);
     EXPECT_TRUE(services_.messages[0].text.startsWith(
-        QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\r\n"
+        QStringLiteral("Ce championnat est déjà ouvert par Zorvane sur la machine autre-pc : ETE.zrv\r\n"
                        "Il est tenu par zorvane (processus 4242) sur la machine autre-pc depuis le ")))
         << services_.messages[0].text.toStdString();
     EXPECT_TRUE(services_.messages[0].text.endsWith(QStringLiteral("\r\nOuvrir quand même ce championnat ?")));

@@ -1,4 +1,5 @@
 // One league, one writer: the lock a program holds while a league is open.
+#include "setup/folderbrowser.h"
 #include "sheet_fixture.h"
 #include "store/leaguelock.h"
 #include "store/leaguesession.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -19,8 +21,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -28,16 +32,23 @@ namespace {
 // The folder a child test works in, given by its parent.
 const char* const kSharedFolder = "ZORVANE_TEST_SHARED_FOLDER";
 
+// The name of this test program, as a lock it holds names it.
+QString ThisProgram()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+// The first line of the refusal of a league this test program holds.
 QString HeldText(const QString& name)
 {
-    return QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ") + name;
+    return QStringLiteral("Ce championnat est déjà ouvert par %1 sur cette machine : ").arg(ThisProgram()) + name;
 }
 
 // The line that names this test program as the holder of a lock.
 QString HeldHereLine()
 {
     return QStringLiteral("Il est tenu par %1 (processus %2) sur cette machine depuis le ")
-        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+        .arg(ThisProgram())
         .arg(QCoreApplication::applicationPid());
 }
 
@@ -327,7 +338,7 @@ TEST(LeagueLockLeftBehind, TheRefusalSaysWhoHoldsTheLockAndSinceWhen)
     EXPECT_EQ(holder.program, QStringLiteral("zorvane"));
     EXPECT_EQ(holder.host, QStringLiteral("salle-des-sports"));
     EXPECT_EQ(LeagueHeldElsewhereText(QStringLiteral("ETE.zrv"), holder, lock.RefusedLockPath()),
-              QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\n"
+              QStringLiteral("Ce championnat est déjà ouvert par Zorvane sur la machine salle-des-sports : ETE.zrv\n"
                              "Il est tenu par zorvane (processus 4242) sur la machine salle-des-sports depuis le "
                              "samedi 14 mars 2026 à 09:26:53."));
 
@@ -337,23 +348,125 @@ TEST(LeagueLockLeftBehind, TheRefusalSaysWhoHoldsTheLockAndSinceWhen)
     ASSERT_EQ(lock.Take(league), LeagueLock::Result::HeldElsewhere);
     EXPECT_EQ(LeagueHeldElsewhereText(QStringLiteral("ETE.zrv"), lock.Holder(), lock.RefusedLockPath(),
                                       QStringLiteral("\r\n")),
-              QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\r\n"
+              QStringLiteral("Ce championnat est déjà ouvert par zor?[2Jvane sur la machine pc? : ETE.zrv\r\n"
                              "Il est tenu par zor?[2Jvane (processus 77) sur la machine pc? depuis le "
                              "lundi 1 décembre 2025 à 18:00:00."));
 
-    // An empty lock names no one: its file and its date are what is known.
+    // An empty lock names no one: what it is, its file and its date are
+    // what is known.
     WriteLock(lockPath, "", 0);
     SetModified(lockPath, QDateTime::currentDateTime().addSecs(-2));
     ASSERT_EQ(lock.Take(league), LeagueLock::Result::HeldElsewhere);
     EXPECT_FALSE(lock.Holder().named);
     EXPECT_EQ(LeagueHeldElsewhereText(QStringLiteral("ETE.zrv"), lock.Holder(), lock.RefusedLockPath()),
-              QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\n"
-                             "Son verrou ") +
-                  lockPath + QStringLiteral(" ne dit pas qui le tient (il est vide ou illisible) ; il date du ") +
+              QStringLiteral("Ce championnat a un verrou vide, laissé par un programme arrêté ou en train de "
+                             "l'ouvrir : ETE.zrv\nSon verrou ") +
+                  lockPath + QStringLiteral(" est vide : il ne dit pas qui le tient ; il date du ") +
                   QLocale(QLocale::French, QLocale::France)
                       .toString(QFileInfo(lockPath).lastModified(), QStringLiteral("dddd d MMMM yyyy 'à' HH:mm:ss")) +
                   QStringLiteral(". Un programme est peut-être en train de l'ouvrir : réessayez dans quelques "
                                  "secondes."));
+}
+
+// Every kind of holder is named as what it is: the window's program on this
+// machine, another program here, a program of another machine, a lock that
+// names no one (empty, garbage, unreadable), and whether waiting helps.
+TEST(LeagueLockLeftBehind, TheRefusalNamesEachKindOfHolder)
+{
+    const QDateTime when(QDate(2026, 3, 14), QTime(9, 26, 53));
+    const QString at = QStringLiteral(" depuis le samedi 14 mars 2026 à 09:26:53.");
+    const QString dated = QStringLiteral(" ; il date du samedi 14 mars 2026 à 09:26:53.");
+    const QString retry = QStringLiteral(" Un programme est peut-être en train de l'ouvrir : réessayez dans quelques "
+                                         "secondes.");
+    const auto named = [&](const char* program, const char* host, bool local) {
+        LockHolder h;
+        h.kind = LockHolder::Kind::File;
+        h.named = true;
+        h.pid = 77;
+        h.program = QString::fromLatin1(program);
+        h.host = QString::fromLatin1(host);
+        h.local = local;
+        h.since = when;
+        h.size = 40;
+        return h;
+    };
+    // A lock naming no one, of `size` bytes, readable or not, dated `when`.
+    const auto unnamed = [&](qint64 size, bool readable, LockHolder::FileLock fileLock, const QDateTime& since) {
+        LockHolder h;
+        h.kind = LockHolder::Kind::File;
+        h.size = size;
+        h.readable = readable;
+        h.fileLock = fileLock;
+        h.since = since;
+        return h;
+    };
+    const QDateTime young = QDateTime::currentDateTime().addSecs(-1);
+    const QString youngText =
+        QStringLiteral(" ; il date du ") +
+        QLocale(QLocale::French, QLocale::France).toString(young, QStringLiteral("dddd d MMMM yyyy 'à' HH:mm:ss")) +
+        QLatin1Char('.');
+    LockHolder lockedHere = unnamed(40, false, LockHolder::FileLock::Held, when);
+    lockedHere.pid = 4321;
+    lockedHere.program = QStringLiteral("zorvane-cli");
+    const LockHolder lockedNoPid = unnamed(40, false, LockHolder::FileLock::Held, when);
+    const struct {
+        const char* what;
+        LockHolder holder;
+        QString text;
+    } cases[] = {
+        {"the window's program here", named("zorvane", "pc", true),
+         QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\n"
+                        "Il est tenu par zorvane (processus 77) sur cette machine") +
+             at},
+        {"the command line here", named("zorvane-cli", "pc", true),
+         QStringLiteral("Ce championnat est déjà ouvert par zorvane-cli sur cette machine : ETE.zrv\n"
+                        "Il est tenu par zorvane-cli (processus 77) sur cette machine") +
+             at},
+        {"the window's program elsewhere", named("zorvane", "salle", false),
+         QStringLiteral("Ce championnat est déjà ouvert par Zorvane sur la machine salle : ETE.zrv\n"
+                        "Il est tenu par zorvane (processus 77) sur la machine salle") +
+             at},
+        {"a program without a name on a machine without a name", named("", "", false),
+         QStringLiteral("Ce championnat est déjà ouvert par un programme sur une autre machine : ETE.zrv\n"
+                        "Il est tenu par un programme (processus 77) sur une autre machine") +
+             at},
+        {"empty, young", unnamed(0, true, LockHolder::FileLock::Unknown, young),
+         QStringLiteral("Ce championnat a un verrou vide, laissé par un programme arrêté ou en train de l'ouvrir : "
+                        "ETE.zrv\nSon verrou /l est vide : il ne dit pas qui le tient") +
+             youngText + retry},
+        {"empty, dated in the future", unnamed(0, true, LockHolder::FileLock::Unknown, when.addYears(10)),
+         QStringLiteral("Ce championnat a un verrou vide, laissé par un programme arrêté ou en train de l'ouvrir : "
+                        "ETE.zrv\nSon verrou /l est vide : il ne dit pas qui le tient ; il date du vendredi 14 mars "
+                        "2036 à 09:26:53. Il est daté dans le futur (une horloge est déréglée) : il n'est repris "
+                        "que si vous le demandez.")},
+        {"garbage, old (its takeover failed)", unnamed(9, true, LockHolder::FileLock::Unknown, when),
+         QStringLiteral("Ce championnat a un verrou qui ne dit pas qui le tient : ETE.zrv\nSon verrou /l ne dit "
+                        "pas qui le tient (ce n'est pas ce qu'écrit un programme qui le prend)") +
+             dated},
+        {"unreadable, a program here holds it", lockedHere,
+         QStringLiteral("Ce championnat est déjà ouvert par zorvane-cli sur cette machine : ETE.zrv\nSon verrou "
+                        "/l ne peut pas être lu par ce compte ; zorvane-cli (processus 4321) le tient") +
+             at},
+        {"unreadable, held by a program not shown", lockedNoPid,
+         QStringLiteral("Ce championnat est déjà ouvert par un programme sur cette machine : ETE.zrv\nSon verrou "
+                        "/l ne peut pas être lu par ce compte ; un programme le tient") +
+             at},
+        {"unreadable, no program here holds it, young", unnamed(40, false, LockHolder::FileLock::Free, young),
+         QStringLiteral("Ce championnat a un verrou illisible : ETE.zrv\nSon verrou /l ne peut pas être lu par ce "
+                        "compte, et aucun programme de cette machine ne le tient") +
+             youngText + retry},
+        {"unreadable, nothing shows its holder", unnamed(40, false, LockHolder::FileLock::Unknown, young),
+         QStringLiteral("Ce championnat a un verrou illisible : ETE.zrv\nSon verrou /l ne peut pas être lu par ce "
+                        "compte, et rien ne montre d'ici si un programme le tient encore") +
+             youngText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LeagueHeldElsewhereText(QStringLiteral("ETE.zrv"), c.holder, QStringLiteral("/l")), c.text);
+        // The way past names a program only when the lock names one.
+        EXPECT_EQ(LockTakeoverCondition(c.holder).startsWith(QStringLiteral("Si ce programme ne tourne plus")),
+                  c.holder.named);
+    }
 }
 
 // The user agreed to take over the lock they were shown: a lock made since
@@ -552,6 +665,16 @@ TEST(LeagueLockPlace, EveryNameOfALeagueFileLeadsToOneLock)
     link(QStringLiteral("../ailleurs/A.zrv"), QStringLiteral("ligues/B.zrv"));             // a link to a link
     link(leagues, QStringLiteral("raccourci"));                                            // a linked folder
     link(QStringLiteral("NOUVEAU.zrv"), QStringLiteral("ligues/N.zrv"));                   // to a league not made yet
+    // A ".." after a linked folder leads out of the folder the link points
+    // to, not back to the folder of the link: "profond/sous/.." is
+    // "ligues", and so is the ".." of a link inside it.
+    ASSERT_TRUE(real.mkpath(QStringLiteral("profond")));
+    ASSERT_TRUE(real.mkpath(QStringLiteral("ligues/x")));
+    link(real.filePath(QStringLiteral("ligues/x")), QStringLiteral("profond/sous"));
+    link(QStringLiteral("../F.zrv"), QStringLiteral("ligues/x/H.zrv"));     // up from a linked folder
+    link(QStringLiteral("../NEUF.zrv"), QStringLiteral("ligues/x/P.zrv"));  // the same, not made yet
+    link(QStringLiteral("sous/../F.zrv"), QStringLiteral("profond/D.zrv")); // ".." after a link in a link
+    link(QStringLiteral("sous/P.zrv"), QStringLiteral("profond/Q.zrv"));    // a link to a link to nothing
 
     const QString lockOfF = QDir(leagues).filePath(QStringLiteral(".F.zrv.lock"));
     const struct {
@@ -567,6 +690,12 @@ TEST(LeagueLockPlace, EveryNameOfALeagueFileLeadsToOneLock)
         {"raccourci/NOUVEAU.zrv", QDir(leagues).filePath(QStringLiteral(".NOUVEAU.zrv.lock"))},
         {"ligues/N.zrv", QDir(leagues).filePath(QStringLiteral(".NOUVEAU.zrv.lock"))},
         {"ailleurs/AUTRE.zrv", real.filePath(QStringLiteral("ailleurs/.AUTRE.zrv.lock"))},
+        {"profond/sous/../F.zrv", lockOfF},
+        {"profond/sous/H.zrv", lockOfF},
+        {"profond/D.zrv", lockOfF},
+        {"profond/sous/../NEUF.zrv", QDir(leagues).filePath(QStringLiteral(".NEUF.zrv.lock"))},
+        {"profond/sous/P.zrv", QDir(leagues).filePath(QStringLiteral(".NEUF.zrv.lock"))},
+        {"profond/Q.zrv", QDir(leagues).filePath(QStringLiteral(".NEUF.zrv.lock"))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LeagueLock::LockPathOf(real.filePath(QString::fromLatin1(c.typed))), c.lock) << c.typed;
@@ -644,7 +773,7 @@ TEST_F(LeagueLockTest, AnotherMachinesLockOpensOnlyWhenTheUserSaysYes)
     WriteLock(lockPath, ForeignLock("portable-club"), 0);
     SetModified(lockPath, QDateTime(QDate(2026, 5, 2), QTime(20, 45, 0)));
     const QString question =
-        QStringLiteral("Ce championnat est déjà ouvert dans une autre fenêtre de Zorvane : ETE.zrv\r\n"
+        QStringLiteral("Ce championnat est déjà ouvert par Zorvane sur la machine portable-club : ETE.zrv\r\n"
                        "Il est tenu par zorvane (processus 4242) sur la machine portable-club depuis le samedi 2 mai "
                        "2026 à 20:45:00.\r\n\r\n"
                        "Si ce programme ne tourne plus (machine éteinte, programme arrêté brutalement), vous pouvez "
@@ -695,7 +824,16 @@ TEST_F(LeagueLockTest, AnEmptyLockLeftByAKillIsTakenOverOnceOld)
     EXPECT_TRUE(sheet == nullptr || !sheet->isVisible());
     ASSERT_EQ(services_.messages.size(), 1);
     EXPECT_EQ(services_.messages[0].buttons, ScriptedServices::Buttons::YesNo);
-    EXPECT_TRUE(services_.messages[0].text.contains(QStringLiteral("ne dit pas qui le tient")));
+    EXPECT_TRUE(services_.messages[0].text.startsWith(
+        QStringLiteral("Ce championnat a un verrou vide, laissé par un programme arrêté ou en train de l'ouvrir : "
+                       "ETE.zrv\r\n")))
+        << services_.messages[0].text.toStdString();
+    EXPECT_TRUE(services_.messages[0].text.endsWith(
+        QStringLiteral("\r\n\r\nSi aucun programme n'a ce championnat ouvert (le verrou a été laissé par un "
+                       "programme arrêté brutalement ou une machine éteinte), vous pouvez l'ouvrir quand même. Si un "
+                       "programme l'a ouvert, vos saisies et les siennes s'écraseraient.\r\n"
+                       "Ouvrir quand même ce championnat ?")))
+        << services_.messages[0].text.toStdString();
     EXPECT_TRUE(FileBytes(lockPath).isEmpty());
     EXPECT_TRUE(QFile::exists(lockPath));
 
@@ -759,7 +897,9 @@ TEST_F(LeagueLockTest, TheWritingCommandsTakeAnUncheckableLockOverWithForcer)
         SetModified(lockPath, QDateTime(QDate(2026, 1, 31), QTime(23, 59, 59)));
         const CliRun refused = Cli(command);
         EXPECT_EQ(refused.exitCode, 1);
-        EXPECT_EQ(refused.err, HeldText(Path(QStringLiteral("ETE.zrv"))) +
+        EXPECT_EQ(refused.err, QStringLiteral("Ce championnat est déjà ouvert par Zorvane sur la machine "
+                                              "pc-tresorier : ") +
+                                   Path(QStringLiteral("ETE.zrv")) +
                                    QStringLiteral("\nIl est tenu par zorvane (processus 4242) sur la machine "
                                                   "pc-tresorier depuis le samedi 31 janvier 2026 à 23:59:59.") +
                                    hint);
@@ -779,7 +919,11 @@ TEST_F(LeagueLockTest, TheWritingCommandsTakeAnUncheckableLockOverWithForcer)
     WriteLock(lockPath, "", 0);
     const CliRun young = Cli(calendar);
     EXPECT_EQ(young.exitCode, 1);
-    EXPECT_TRUE(young.err.endsWith(hint)) << young.err.toStdString();
+    // It names no program: the way past does not speak of one.
+    EXPECT_TRUE(young.err.endsWith(QStringLiteral(
+        "\nSi aucun programme n'a ce championnat ouvert (le verrou a été laissé par un programme arrêté brutalement "
+        "ou une machine éteinte), relancez la commande avec --forcer pour prendre son verrou.\n")))
+        << young.err.toStdString();
     EXPECT_TRUE(young.err.contains(QStringLiteral("ne dit pas qui le tient")));
     EXPECT_EQ(Cli(calendar + QStringList{QStringLiteral("--forcer")}).exitCode, 0);
     EXPECT_FALSE(QFile::exists(lockPath));
@@ -822,4 +966,486 @@ TEST_F(LeagueLockTest, ACommandThroughLinksToTheLeagueTheWindowHoldsIsRefused)
     ASSERT_TRUE(QTest::qWaitForWindowActive(LoadedForm(FormName::Selection)));
     EXPECT_EQ(Calendar(QStringLiteral("L.zrv")).exitCode, 0);
     EXPECT_NE(DayFile(), before);
+}
+
+// A ".." typed after a linked folder: the system goes up from the folder the
+// link points to, and so must the lock, or the command would write the days
+// of the league another program holds.
+TEST_F(LeagueLockTest, ACommandReachingTheLeagueThroughDotDotAfterALinkIsRefused)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("x")));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("a")));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("x")), Path(QStringLiteral("a/sous"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../ETE.zrv"), Path(QStringLiteral("x/L.zrv"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../ETE.zrj"), Path(QStringLiteral("x/L.zrj"))));
+    const QByteArray before = DayFile();
+    LeagueLock held;
+    ASSERT_EQ(held.Take(Path(QStringLiteral("ETE.zrv"))), LeagueLock::Result::Taken);
+    for (const char* name : {"a/sous/../ETE.zrv", "a/sous/L.zrv"}) {
+        SCOPED_TRACE(name);
+        const CliRun refused =
+            Cli({QStringLiteral("calendrier"), Path(QString::fromLatin1(name)), QStringLiteral("--forcer")});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("Ce championnat est déjà ouvert ")))
+            << refused.err.toStdString();
+        EXPECT_EQ(DayFile(), before);
+    }
+    // No lock of its own beside a name of the league.
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("a/.ETE.zrv.lock"))));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("x/.L.zrv.lock"))));
+    held.Release();
+    EXPECT_EQ(Calendar(QStringLiteral("a/sous/../ETE.zrv")).exitCode, 0);
+    EXPECT_NE(DayFile(), before);
+}
+
+namespace {
+
+// Accounts other than the tests' own: one holds a lock, the other tries to
+// take it (root could read any lock, so neither may be root).
+constexpr uid_t kHolderAccount = 65534;
+constexpr uid_t kTakerAccount = 65533;
+// What the child test below is to find, and the holder's process.
+const char* const kExpected = "ZORVANE_TEST_EXPECTED";
+const char* const kHolderPid = "ZORVANE_TEST_HOLDER_PID";
+
+// Runs `testName` of this binary as the account `uid`; with `hideLocksBy`
+// (a file that account may not read) the system's list of file locks cannot
+// be read there (a private mount puts that file in its place). Empty when
+// the child passed, its output otherwise.
+QString ChildFailureAs(uid_t uid, const char* testName, const QString& hideLocksBy = {})
+{
+    const QString account = QString::number(uid);
+    QStringList command = {QStringLiteral("setpriv"),
+                           QStringLiteral("--reuid=") + account,
+                           QStringLiteral("--regid=") + account,
+                           QStringLiteral("--clear-groups"),
+                           QCoreApplication::applicationFilePath(),
+                           QStringLiteral("--gtest_also_run_disabled_tests"),
+                           QStringLiteral("--gtest_filter=") + QString::fromLatin1(testName)};
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setWorkingDirectory(QStringLiteral("/"));
+    if (!hideLocksBy.isEmpty()) {
+        QString quoted;
+        for (const QString& word : command)
+            quoted += QStringLiteral(" '") + word + QLatin1Char('\'');
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount --bind \"$0\" /proc/locks && exec") + quoted, hideLocksBy});
+    } else {
+        child.start(command.takeFirst(), command);
+    }
+    if (!child.waitForFinished(120000))
+        return QStringLiteral("the child did not end");
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+        !output.contains(QLatin1String("[  PASSED  ] 1 test.")))
+        return output;
+    return {};
+}
+
+// A program of another account holding its lock, made with a umask of 077:
+// a child process that creates it, takes its file lock, and keeps both
+// until it is told to end.
+class OtherAccountsLock {
+public:
+    explicit OtherAccountsLock(const QString& lockPath)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(release_) != 0)
+            return;
+        const QByteArray path = QFile::encodeName(lockPath);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release_[1]);
+            if (::setgid(kHolderAccount) != 0 || ::setuid(kHolderAccount) != 0)
+                ::_exit(2);
+            const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                ::_exit(3);
+            char text[64];
+            const int length = std::snprintf(text, sizeof text, "%d\nzorvane\nautre-compte\n\n\n", int(::getpid()));
+            if (::write(fd, text, size_t(length)) != length || ::write(ready[1], "x", 1) != 1)
+                ::_exit(4);
+            char end = 0;
+            while (::read(release_[0], &end, 1) < 0 && errno == EINTR) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release_[0]);
+        char got = 0;
+        held_ = pid_ > 0 && ::read(ready[0], &got, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~OtherAccountsLock() { End(); }
+    bool Held() const { return held_; }
+    qint64 Pid() const { return pid_; }
+    // The program ends: its file lock goes, its lock file stays.
+    void End()
+    {
+        if (pid_ <= 0)
+            return;
+        ::close(release_[1]);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int release_[2] = {-1, -1};
+    bool held_ = false;
+};
+
+} // namespace
+
+// Run by the test below as another account than the lock's: it cannot read
+// the lock, and finds what its parent says it will.
+TEST(LeagueLockAccounts, DISABLED_TakesTheLockOfAnotherAccount)
+{
+    const QDir shared(qEnvironmentVariable(kSharedFolder));
+    ASSERT_FALSE(shared.path().isEmpty());
+    const QString league = shared.filePath(QStringLiteral("ETE.zrv"));
+    const QString lockPath = shared.filePath(QStringLiteral(".ETE.zrv.lock"));
+    ASSERT_FALSE(QFile(lockPath).open(QIODevice::ReadOnly)) << "the lock should be unreadable here";
+    const QString expected = qEnvironmentVariable(kExpected);
+    LeagueLock lock;
+    const LeagueLock::Result result = lock.Take(league);
+    if (expected == QLatin1String("taken")) {
+        EXPECT_EQ(result, LeagueLock::Result::Taken);
+        EXPECT_TRUE(HeldByThisProgram(lockPath));
+        return;
+    }
+    ASSERT_EQ(result, LeagueLock::Result::HeldElsewhere);
+    const LockHolder shown = lock.Holder();
+    EXPECT_FALSE(shown.readable);
+    EXPECT_FALSE(shown.named);
+    if (expected == QLatin1String("held")) {
+        // Its holder runs here: no one may take it, even asked to.
+        EXPECT_EQ(shown.fileLock, LockHolder::FileLock::Held);
+        EXPECT_EQ(shown.pid, qEnvironmentVariableIntValue(kHolderPid));
+        EXPECT_TRUE(shown.RunsHere());
+        EXPECT_TRUE(LeagueHeldElsewhereText(QStringLiteral("ETE.zrv"), shown, lockPath)
+                        .startsWith(QStringLiteral("Ce championnat est déjà ouvert par ")));
+        EXPECT_EQ(lock.Take(league, &shown), LeagueLock::Result::HeldElsewhere);
+        EXPECT_EQ(lock.FailedTakeover(), LeagueLock::Takeover::StillHeld);
+        EXPECT_TRUE(QFileInfo(lockPath).exists());
+        EXPECT_FALSE(HeldByThisProgram(lockPath));
+        return;
+    }
+    // Nothing shows whether a program holds it: taken over only when the
+    // user says so.
+    ASSERT_EQ(expected, QStringLiteral("asked"));
+    EXPECT_EQ(shown.fileLock, LockHolder::FileLock::Unknown);
+    EXPECT_FALSE(shown.RunsHere());
+    EXPECT_TRUE(LeagueHeldElsewhereText(QStringLiteral("ETE.zrv"), shown, lockPath)
+                    .startsWith(QStringLiteral("Ce championnat a un verrou illisible : ETE.zrv\n")));
+    EXPECT_TRUE(QFileInfo(lockPath).exists());
+    EXPECT_EQ(lock.Take(league, &shown), LeagueLock::Result::Taken);
+    EXPECT_TRUE(HeldByThisProgram(lockPath));
+}
+
+// Whether this test may run programs as other accounts.
+bool CanRunAsOtherAccounts()
+{
+    return ::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty();
+}
+
+// A folder where both accounts may make and remove files, as the tests'
+// shared folder.
+void ShareWithEveryAccount(const QTemporaryDir& dir)
+{
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    qputenv(kSharedFolder, dir.path().toLocal8Bit());
+}
+
+const char* const kTakerTest = "LeagueLockAccounts.DISABLED_TakesTheLockOfAnotherAccount";
+
+// A lock of another account of this machine cannot be read: its holder
+// still shows by its file lock in the system's list, and keeps the league
+// however old the lock. Once that program has ended, the lock is taken over
+// without a word.
+TEST(LeagueLockAccounts, AnUnreadableLockIsKeptWhileItsHolderRuns)
+{
+    if (!CanRunAsOtherAccounts())
+        GTEST_SKIP() << "only root can run programs as other accounts (with setpriv)";
+    QTemporaryDir dir;
+    ShareWithEveryAccount(dir);
+    const QString lockPath = dir.filePath(QStringLiteral(".ETE.zrv.lock"));
+    {
+        OtherAccountsLock holder(lockPath);
+        ASSERT_TRUE(holder.Held());
+        SetModified(lockPath, QDateTime::currentDateTime().addSecs(-3600));
+        qputenv(kExpected, "held");
+        qputenv(kHolderPid, QByteArray::number(holder.Pid()));
+        EXPECT_EQ(ChildFailureAs(kTakerAccount, kTakerTest), QString());
+        EXPECT_TRUE(FileBytes(lockPath).startsWith(QByteArray::number(holder.Pid()) + '\n'));
+    }
+    // Its program has ended: the lock is left behind, and no file lock.
+    ASSERT_TRUE(QFileInfo::exists(lockPath));
+    qputenv(kExpected, "taken");
+    EXPECT_EQ(ChildFailureAs(kTakerAccount, kTakerTest), QString());
+    // Taken, then released by its new holder.
+    EXPECT_FALSE(QFileInfo::exists(lockPath));
+    qunsetenv(kSharedFolder);
+    qunsetenv(kExpected);
+    qunsetenv(kHolderPid);
+}
+
+// Where the system's list of file locks cannot be read, an unreadable lock
+// cannot be checked: it is never taken over without a word, only when the
+// user asks.
+TEST(LeagueLockAccounts, AnUnreadableLockThatCannotBeCheckedIsTakenOnlyWhenAsked)
+{
+    if (!CanRunAsOtherAccounts())
+        GTEST_SKIP() << "only root can run programs as other accounts (with setpriv)";
+    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")}) != 0)
+        GTEST_SKIP() << "no private mount here to hide the list of file locks";
+    QTemporaryDir dir;
+    ShareWithEveryAccount(dir);
+    const QString lockPath = dir.filePath(QStringLiteral(".ETE.zrv.lock"));
+    {
+        OtherAccountsLock holder(lockPath);
+        ASSERT_TRUE(holder.Held());
+    }
+    SetModified(lockPath, QDateTime::currentDateTime().addSecs(-3600));
+    QTemporaryDir hidden;
+    ASSERT_TRUE(hidden.isValid());
+    const QString unreadable = hidden.filePath(QStringLiteral("verrous"));
+    ASSERT_TRUE(QFile(unreadable).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::setPermissions(unreadable, {}));
+    ASSERT_EQ(::chmod(QFile::encodeName(hidden.path()).constData(), 0755), 0);
+    qputenv(kExpected, "asked");
+    EXPECT_EQ(ChildFailureAs(kTakerAccount, kTakerTest, unreadable), QString());
+    qunsetenv(kSharedFolder);
+    qunsetenv(kExpected);
+}
+
+namespace {
+
+// What a lock of this program says, as it writes it: its process number and
+// name, its machine.
+QByteArray ThisProgramsLock()
+{
+    QTemporaryDir dir;
+    LeagueLock lock;
+    if (lock.Take(dir.filePath(QStringLiteral("X.zrv"))) != LeagueLock::Result::Taken)
+        return {};
+    return FileBytes(dir.filePath(QStringLiteral(".X.zrv.lock")));
+}
+
+// The folder `path` made read-only for the test's life: immutable for root,
+// who writes into folders without write permission, without that
+// permission for anyone else. Made() is false when it cannot be.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : path_(QFile::encodeName(path))
+    {
+        if (::geteuid() == 0) {
+            immutable_ = std::make_unique<ImmutableFile>(path);
+            made_ = immutable_->Made();
+        } else {
+            made_ = ::chmod(path_.constData(), 0555) == 0;
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (!immutable_)
+            ::chmod(path_.constData(), 0755);
+    }
+    bool Made() const { return made_; }
+
+private:
+    QByteArray path_;
+    std::unique_ptr<ImmutableFile> immutable_;
+    bool made_ = false;
+};
+
+// Whether the system lists a file lock on the file `path`.
+bool FileLockListedOn(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(st.st_ino)) + ' ';
+    return locks.readAll().contains(inode);
+}
+
+} // namespace
+
+// A lock naming a program that runs under that name, but without the file
+// lock every holder keeps: its number was given again to another program
+// of the same name (in a container every program gets the first numbers),
+// and the holder is gone. It is taken over, asked or not.
+TEST(LeagueLockLeftBehind, ALockWhoseProcessNumberWasGivenAgainIsTakenOver)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString league = dir.filePath(QStringLiteral("ETE.zrv"));
+    const QString lockPath = dir.filePath(QStringLiteral(".ETE.zrv.lock"));
+    const QByteArray reused = ThisProgramsLock();
+    ASSERT_TRUE(reused.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    for (const qint64 ageSeconds : {0, 3600}) {
+        SCOPED_TRACE(ageSeconds);
+        WriteLock(lockPath, reused, ageSeconds);
+        LeagueLock lock;
+        EXPECT_EQ(lock.Take(league), LeagueLock::Result::Taken);
+        // It holds the league now: the same lock, with its file lock, is
+        // kept from every other holder.
+        LeagueLock other;
+        EXPECT_EQ(other.Take(league), LeagueLock::Result::HeldElsewhere);
+        EXPECT_TRUE(other.Holder().RunsHere());
+        const LockHolder shown = other.Holder();
+        EXPECT_EQ(other.Take(league, &shown), LeagueLock::Result::HeldElsewhere);
+        EXPECT_EQ(lock.HeldLeague(), league);
+    }
+}
+
+// The same seen by the writing commands and the window: a lock naming a
+// running program of the same name as its writer, without its file lock,
+// keeps nothing.
+TEST_F(LeagueLockTest, ALockWhoseProcessNumberWasGivenAgainKeepsNoOne)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    const QString lockPath = Path(QStringLiteral(".ETE.zrv.lock"));
+    const QByteArray reused = ThisProgramsLock();
+    ASSERT_FALSE(reused.isEmpty());
+    // For the command, it names a program that runs (this one) under the
+    // name the lock gives.
+    WriteLock(lockPath, reused, 0);
+    const QByteArray before = DayFile();
+    const CliRun run = Calendar();
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_NE(DayFile(), before);
+    EXPECT_FALSE(QFile::exists(lockPath));
+
+    WriteLock(lockPath, reused, 0);
+    QWidget* sheet = OpenThroughSelection(QStringLiteral("ETE.zrv"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(services_.messages.isEmpty()) << services_.messages.value(0).text.toStdString();
+    EXPECT_TRUE(League().IsOpen);
+    EXPECT_TRUE(FileLockListedOn(lockPath));
+    EXPECT_EQ(Calendar().exitCode, 1);
+    LeagueSession::Get().Close();
+}
+
+// A read-only folder (a read-only medium) keeps an old empty lock that no
+// one can remove: the league opens to be read, as in a read-only folder
+// without a lock, and the commands say what they cannot write, never to
+// try again later.
+TEST_F(LeagueLockTest, AnOldLockInAReadOnlyFolderLeavesTheLeagueToBeRead)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("cle")));
+    const QString league = Path(QStringLiteral("cle/ETE.zrv"));
+    WriteLeagueFile(league, MakeLeague(TeamsOf(10)));
+    const QString lockPath = Path(QStringLiteral("cle/.ETE.zrv.lock"));
+    WriteLock(lockPath, "", 3600);
+    const QByteArray before = FileBytes(Path(QStringLiteral("cle/ETE.zrj")));
+    ReadOnlyFolder readOnly(Path(QStringLiteral("cle")));
+    if (!readOnly.Made())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    const CliRun run = Cli({QStringLiteral("calendrier"), league});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Impossible d'écrire dans le fichier "))) << run.err.toStdString();
+    EXPECT_EQ(Cli({QStringLiteral("journees"), league}).exitCode, 0);
+
+    Forms::Show(Forms::Touch(FormName::Splash));
+    QTest::mouseClick(Find<QPushButton>(FormName::Splash, QStringLiteral("Command1")), Qt::LeftButton);
+    auto* folders = Find<FolderList>(FormName::Selection, QStringLiteral("Dir1"));
+    ASSERT_NE(folders, nullptr);
+    ASSERT_TRUE(folders->SetPath(Path(QStringLiteral("cle"))));
+    ClickFile(QStringLiteral("ETE.zrv"), true);
+    EXPECT_TRUE(services_.messages.isEmpty()) << services_.messages.value(0).text.toStdString();
+    EXPECT_TRUE(League().IsOpen);
+    ASSERT_NE(LoadedForm(FormName::Sheet), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(LoadedForm(FormName::Sheet)));
+    LeagueSession::Get().Close();
+    EXPECT_TRUE(FileBytes(lockPath).isEmpty());
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("cle/ETE.zrj"))), before);
+}
+
+// A takeover the user agreed to that fails says so, and why, before who
+// holds the league: here another program is taking the same lock over.
+TEST_F(LeagueLockTest, AnAgreedTakeoverThatFailsSaysSo)
+{
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    const QString lockPath = Path(QStringLiteral(".ETE.zrv.lock"));
+    WriteLock(lockPath, ForeignLock("pc-club"), 0);
+    const QByteArray before = DayFile();
+    const QString failed = QStringLiteral("La reprise du verrou a échoué : un autre programme est en train de le "
+                                          "reprendre.");
+    {
+        QLockFile removal(lockPath + QStringLiteral(".rmlock"));
+        ASSERT_TRUE(removal.tryLock(0));
+        services_.answers = {ScriptedServices::Answer::Yes};
+        QWidget* sheet = OpenThroughSelection(QStringLiteral("ETE.zrv"));
+        EXPECT_TRUE(sheet == nullptr || !sheet->isVisible());
+        EXPECT_FALSE(League().IsOpen);
+        ASSERT_EQ(services_.messages.size(), 2);
+        EXPECT_EQ(services_.messages[1].buttons, ScriptedServices::Buttons::Ok);
+        EXPECT_TRUE(services_.messages[1].text.startsWith(
+            failed + QStringLiteral("\r\nCe championnat est déjà ouvert par Zorvane sur la machine pc-club : "
+                                    "ETE.zrv\r\n")))
+            << services_.messages[1].text.toStdString();
+
+        const CliRun forced =
+            Cli({QStringLiteral("calendrier"), Path(QStringLiteral("ETE.zrv")), QStringLiteral("--forcer")});
+        EXPECT_EQ(forced.exitCode, 1);
+        EXPECT_TRUE(forced.err.endsWith(QLatin1Char('\n') + failed + QLatin1Char('\n'))) << forced.err.toStdString();
+        EXPECT_EQ(DayFile(), before);
+        EXPECT_EQ(FileBytes(lockPath), ForeignLock("pc-club"));
+    }
+    EXPECT_EQ(Cli({QStringLiteral("calendrier"), Path(QStringLiteral("ETE.zrv")), QStringLiteral("--forcer")}).exitCode,
+              0);
+}
+
+// The lock files' holders close their file before they remove it: a
+// takeover can get the file lock of a lock its holder is removing, and must
+// not then remove, by its name, the new lock a third program has made
+// since. The command is held (by the tracer) just after it got that file
+// lock, while the holder removes its lock and another program takes one.
+TEST_F(LeagueLockTest, ATakeoverNeverRemovesALockMadeWhileItWasTakingOver)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty() ||
+        QProcess::execute(strace, {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("true")}) != 0)
+        GTEST_SKIP() << "strace is missing or may not trace here";
+    WriteLeagueFile(Path(QStringLiteral("ETE.zrv")), MakeLeague(TeamsOf(10)));
+    const QString lockPath = Path(QStringLiteral(".ETE.zrv.lock"));
+    WriteLock(lockPath, ForeignLock("pc-club"), 0);
+    const QByteArray before = DayFile();
+    QProcess command;
+    // The second flock of the command is the one on the lock it takes over
+    // (the first is on the removal lock): three seconds pass after it.
+    command.start(strace,
+                  {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                   QStringLiteral("-e"), QStringLiteral("trace=flock"), QStringLiteral("-e"),
+                   QStringLiteral("inject=flock:delay_exit=3000000:when=2"), QStringLiteral(ZORVANE_CLI),
+                   QStringLiteral("calendrier"), Path(QStringLiteral("ETE.zrv")), QStringLiteral("--forcer")});
+    ASSERT_TRUE(command.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (!FileLockListedOn(lockPath) && command.state() == QProcess::Running && waited.elapsed() < 60000)
+        QThread::msleep(2);
+    ASSERT_TRUE(FileLockListedOn(lockPath)) << command.readAllStandardError().toStdString();
+    // Its holder removes it; a third program takes the league.
+    ASSERT_TRUE(QFile::remove(lockPath));
+    LeagueLock third;
+    ASSERT_EQ(third.Take(Path(QStringLiteral("ETE.zrv"))), LeagueLock::Result::Taken);
+    ASSERT_TRUE(command.waitForFinished(60000));
+    const QString err = QString::fromUtf8(command.readAllStandardError());
+    EXPECT_EQ(command.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.endsWith(QStringLiteral("\nLa reprise du verrou a échoué : il a changé depuis qu'il a été lu (un "
+                                            "autre programme l'a pris ou rendu entre-temps).\n")))
+        << err.toStdString();
+    EXPECT_EQ(DayFile(), before);
+    EXPECT_TRUE(HeldByThisProgram(lockPath));
+    EXPECT_TRUE(FileLockListedOn(lockPath));
 }

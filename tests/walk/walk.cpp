@@ -47,7 +47,7 @@ namespace {
 // The three leagues of every walk: sizes 10, 14 and 18, a few match days
 // typed, a diary of a few matches with its roster.
 
-struct LeagueSpec {
+struct LeagueSetup {
     const char* base;
     const char* club; // the user's own club, team 1
     int teams;
@@ -60,7 +60,7 @@ struct LeagueSpec {
     bool season = false;
 };
 
-constexpr LeagueSpec kLeagues[] = {
+constexpr LeagueSetup kLeagues[] = {
     {"NORD", "Vaillante", 10, 3, 3, 0},
     {"SUD", "Etoile", 14, 2, 2, 0, true},
     {"EST", "Olympic", 18, 4, 4, 3},
@@ -72,10 +72,10 @@ constexpr qint64 kNoLimit = qint64(1) << 40;
 const char* const kCities[] = {"Lyon",  "Nice",   "Metz",  "Brest", "Caen",   "Dijon",   "Lens",   "Lille",  "Nantes",
                                "Reims", "Rennes", "Sedan", "Tours", "Troyes", "Auxerre", "Angers", "Bastia", "Niort"};
 
-QStringList TeamNamesOf(const LeagueSpec& spec)
+QStringList TeamNamesOf(const LeagueSetup& setup)
 {
-    QStringList names{QString::fromLatin1(spec.club)};
-    for (int i = 0; names.size() < spec.teams; ++i)
+    QStringList names{QString::fromLatin1(setup.club)};
+    for (int i = 0; names.size() < setup.teams; ++i)
         names << QString::fromLatin1(kCities[i]);
     return names;
 }
@@ -110,20 +110,20 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
         f.write(bytes);
 }
 
-void WriteLeague(const QString& folder, const LeagueSpec& spec)
+void WriteLeague(const QString& folder, const LeagueSetup& setup)
 {
-    const QString base = folder + QLatin1Char('/') + QString::fromLatin1(spec.base);
-    WriteBytes(base + QStringLiteral(".zrv"), EncodeLeague(MakeLeague(TeamNamesOf(spec))));
+    const QString base = folder + QLatin1Char('/') + QString::fromLatin1(setup.base);
+    WriteBytes(base + QStringLiteral(".zrv"), EncodeLeague(MakeLeague(TeamNamesOf(setup))));
     QByteArray days;
-    for (int d = 1; d <= spec.daysTyped; ++d)
-        days += EncodeDay(TypedDay(spec.teams, d, spec.season));
+    for (int d = 1; d <= setup.daysTyped; ++d)
+        days += EncodeDay(TypedDay(setup.teams, d, setup.season));
     WriteBytes(base + QStringLiteral(".zrj"), days);
-    const QString club = QString::fromLatin1(spec.club);
+    const QString club = QString::fromLatin1(setup.club);
     const char* const opponents[] = {"Lyon", "Nice", "Metz", "Brest", "Caen"};
     const auto roster = RosterOf({"MOI", "PAUL", "JEAN", "LUC", "MARC"});
     QByteArray diary;
-    for (int m = 1; m <= spec.matches; ++m) {
-        if (m == spec.erasedAt) {
+    for (int m = 1; m <= setup.matches; ++m) {
+        if (m == setup.erasedAt) {
             diary += EncodeDiary(WithRoster(ErasedMatch(), roster));
             continue;
         }
